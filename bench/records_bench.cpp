@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
+#include "core/base/textfile.h"
 #include "core/course/course.h"
 #include "core/course/progress_file.h"
-#include "core/course/textfile.h"
 
 namespace {
 

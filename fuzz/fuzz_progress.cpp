@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/random.h"
 #include "core/course/exercise_text.h"
 #include "core/course/progress_file.h"
-#include "core/course/random.h"
 #include "core/stats/bar_text.h"
 #include "core/stats/graph_model.h"
 #include "core/stats/measures.h"

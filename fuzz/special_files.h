@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/course/textfile.h"
+#include "core/base/textfile.h"
 
 namespace zav::fuzz {
 

@@ -1,6 +1,6 @@
 #include "helpviewer/help_browser.h"
 
-#include "core/course/textfile.h"
+#include "core/base/textfile.h"
 
 namespace zav::help {
 

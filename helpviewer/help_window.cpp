@@ -9,7 +9,7 @@
 #include <QToolBar>
 #include <QUrl>
 
-#include "core/app/course_strings.h"
+#include "core/base/course_strings.h"
 #include "helpviewer/help_browser.h"
 #include "helpviewer/message_sink.h"
 #include "helpviewer/texts.h"

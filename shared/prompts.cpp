@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QSettings>
 
-#include "core/app/strings.h"
+#include "core/base/strings.h"
 #include "shared/qt_text.h"
 #include "shared/user_settings.h"
 #include "tutor/texts.h"

@@ -1,6 +1,6 @@
 #include "shared/qt_text.h"
 
-#include "core/course/text_encoding.h"
+#include "core/base/text_encoding.h"
 
 namespace zav::ui {
 namespace {

@@ -1,6 +1,6 @@
 #include "shared/user_settings.h"
 
-#include "core/app/strings.h"
+#include "core/base/strings.h"
 #include "shared/qt_text.h"
 
 namespace zav::ui {

@@ -2,7 +2,7 @@
 // The tutor's own interface texts, as the user sees them in Spanish, the source language (UTF-8).
 // Each is marked for Qt Linguist in the context "ZAVType" and shown through Tr(), which gives the
 // translation of the interface language (translations/zavtype_en.ts). Texts that the core writes
-// into files or compares stay bytes in core/app/strings.h.
+// into files or compares stay bytes in core/base/strings.h.
 #include <QCoreApplication>
 #include <QString>
 

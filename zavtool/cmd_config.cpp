@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "core/app/config.h"
-#include "core/app/strings.h"
+#include "core/base/strings.h"
 #include "zavtool/commands.h"
 
 namespace zav::tool {

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <optional>
 
-#include "core/app/strings.h"
+#include "core/base/random.h"
+#include "core/base/strings.h"
 #include "core/course/exercise_text.h"
-#include "core/course/random.h"
 #include "core/fingers/finger_layout.h"
 #include "zavtool/commands.h"
 

@@ -2,8 +2,8 @@
 // report of what did not come over.
 #include <fstream>
 
-#include "core/course/ktouch_import.h"
-#include "core/course/textfile.h"
+#include "core/base/textfile.h"
+#include "core/import/ktouch_import.h"
 #include "zavtool/commands.h"
 
 namespace zav::tool {

@@ -1,9 +1,9 @@
 // zavtool new OUT.zav [--config FOLDER] [--course PATH]: the file Save writes right after New.
 #include "core/app/config.h"
-#include "core/app/strings.h"
+#include "core/base/strings.h"
+#include "core/base/text_encoding.h"
 #include "core/course/course.h"
 #include "core/course/progress_file.h"
-#include "core/course/text_encoding.h"
 #include "zavtool/commands.h"
 
 namespace zav::tool {

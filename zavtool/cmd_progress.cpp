@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "core/app/config.h"
-#include "core/app/strings.h"
+#include "core/base/strings.h"
+#include "core/base/text_encoding.h"
 #include "core/course/progress_file.h"
-#include "core/course/text_encoding.h"
 #include "core/stats/measures.h"
 #include "zavtool/commands.h"
 

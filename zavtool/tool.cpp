@@ -7,7 +7,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "core/course/text_encoding.h"
+#include "core/base/text_encoding.h"
 #include "shared/translation.h"
 
 namespace zav::tool {

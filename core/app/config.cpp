@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/base/textfile.h"
 #include "core/course/document.h"
-#include "core/course/textfile.h"
 
 namespace zav {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/app/course_strings.h"
-#include "core/course/textfile.h"
+#include "core/base/course_strings.h"
+#include "core/base/textfile.h"
 
 namespace zav {
 namespace {

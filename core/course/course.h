@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/course/text_encoding.h"
+#include "core/base/text_encoding.h"
 
 namespace zav {
 

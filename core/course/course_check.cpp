@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdio>
 
-#include "core/course/text_encoding.h"
-#include "core/course/textfile.h"
+#include "core/base/text_encoding.h"
+#include "core/base/textfile.h"
 #include "core/fingers/finger_layout.h"
 
 namespace zav {

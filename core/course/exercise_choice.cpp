@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/app/number_text.h"
+#include "core/base/number_text.h"
 
 namespace zav {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/app/strings.h"
+#include "core/base/random.h"
+#include "core/base/strings.h"
 #include "core/course/document.h"
-#include "core/course/random.h"
 #include "core/fingers/finger_layout.h"
 
 namespace zav {

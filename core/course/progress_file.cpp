@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/app/strings.h"
-#include "core/course/textfile.h"
+#include "core/base/strings.h"
+#include "core/base/textfile.h"
 
 namespace zav {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/file_save.h"
 #include "core/course/document.h"
-#include "core/course/file_save.h"
 
 namespace zav {
 

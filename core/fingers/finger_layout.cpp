@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/course/textfile.h"
+#include "core/base/textfile.h"
 
 namespace zav {
 

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "core/course/textfile.h"
+#include "core/base/textfile.h"
 
 namespace zav {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/course/text_encoding.h"
+#include "core/base/text_encoding.h"
 #include "core/help/page_table.h"
 
 namespace zav {

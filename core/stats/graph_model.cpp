@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdio>
 
-#include "core/app/strings.h"
+#include "core/base/strings.h"
 #include "core/stats/measures.h"
 
 namespace zav {

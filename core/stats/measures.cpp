@@ -4,7 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "core/app/strings.h"
+#include "core/base/strings.h"
 
 namespace zav {
 namespace {

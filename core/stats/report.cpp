@@ -5,7 +5,7 @@
 #include <fstream>
 #include <initializer_list>
 
-#include "core/app/strings.h"
+#include "core/base/strings.h"
 #include "core/course/document.h"
 #include "core/stats/measures.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/app/shared_library.h"
+#include "core/base/shared_library.h"
 
 namespace zav {
 namespace {

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "core/app/strings.h"
+#include "core/base/strings.h"
 
 namespace zav {
 

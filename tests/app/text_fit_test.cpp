@@ -9,7 +9,7 @@
 #include <QStatusBar>
 #include <QStyle>
 
-#include "core/app/strings.h"
+#include "core/base/strings.h"
 #include "shared/qt_text.h"
 #include "tests/typing/tutor_fixture.h"
 #include "tutor/app/status_panes.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "core/base/random.h"
 #include "core/course/document.h"
 #include "core/course/exercise_text.h"
-#include "core/course/random.h"
 #include "core/fingers/finger_layout.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Saves against a real file system: permissions, a full disk, a save killed part-way, and the
 // temporary files such a save leaves behind.
-#include "core/course/file_save.h"
+#include "core/base/file_save.h"
 
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -18,9 +18,9 @@
 #include <string>
 
 #include "core/app/config.h"
-#include "core/app/strings.h"
+#include "core/base/strings.h"
+#include "core/base/textfile.h"
 #include "core/course/progress_file.h"
-#include "core/course/textfile.h"
 #include "tests/support/failing_sink.h"
 #include "tests/support/scratch_folder.h"
 

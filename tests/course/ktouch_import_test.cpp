@@ -1,6 +1,6 @@
 // Courses of KTouch, written here in its XML format, come over as sections and exercises in
 // Windows-1252, with what could not come over reported by lesson and line.
-#include "core/course/ktouch_import.h"
+#include "core/import/ktouch_import.h"
 
 #include <gtest/gtest.h>
 

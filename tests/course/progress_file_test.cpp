@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/app/config.h"
-#include "core/app/strings.h"
-#include "core/course/textfile.h"
+#include "core/base/strings.h"
+#include "core/base/textfile.h"
 #include "tests/support/failing_sink.h"
 #include "tests/support/scratch_folder.h"
 

@@ -1,6 +1,6 @@
 // Course files in Windows-1252 stay byte for byte; UTF-8 files are converted, and those with a
 // character Windows-1252 lacks are refused with its line; empty and binary files are refused.
-#include "core/course/text_encoding.h"
+#include "core/base/text_encoding.h"
 
 #include <gtest/gtest.h>
 

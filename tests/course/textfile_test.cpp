@@ -1,4 +1,4 @@
-#include "core/course/textfile.h"
+#include "core/base/textfile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/app/config.h"
-#include "core/app/strings.h"
+#include "core/base/strings.h"
 #include "core/course/course.h"
 #include "core/course/progress_file.h"
 #include "core/fingers/finger_layout.h"

@@ -5,9 +5,9 @@
 #include <climits>
 #include <limits>
 
-#include "core/app/number_text.h"
-#include "core/app/settings_values.h"
+#include "core/base/number_text.h"
 #include "core/course/exercise_choice.h"
+#include "core/course/settings_values.h"
 
 namespace zav {
 namespace {

@@ -2,8 +2,8 @@
 // and a file that another tutor changed under it.
 #include <gtest/gtest.h>
 
+#include "core/base/textfile.h"
 #include "core/course/progress_file.h"
-#include "core/course/textfile.h"
 #include "tests/typing/tutor_fixture.h"
 
 namespace zav::testing {

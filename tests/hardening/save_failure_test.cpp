@@ -2,9 +2,9 @@
 // and the progress in memory stays as it was, ready to be saved somewhere else.
 #include <gtest/gtest.h>
 
-#include "core/app/strings.h"
+#include "core/base/strings.h"
+#include "core/base/textfile.h"
 #include "core/course/progress_file.h"
-#include "core/course/textfile.h"
 #include "tests/typing/tutor_fixture.h"
 #include "tutor/app/recent_files.h"
 

@@ -11,8 +11,8 @@
 
 #include <unistd.h>
 
+#include "core/base/textfile.h"
 #include "core/course/document.h"
-#include "core/course/textfile.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {

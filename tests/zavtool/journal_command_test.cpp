@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "core/course/textfile.h"
+#include "core/base/textfile.h"
 #include "core/stats/journal.h"
 #include "tests/support/scratch_folder.h"
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "core/app/strings.h"
-#include "core/course/text_encoding.h"
-#include "core/course/textfile.h"
+#include "core/base/strings.h"
+#include "core/base/text_encoding.h"
+#include "core/base/textfile.h"
 #include "tests/support/scratch_folder.h"
 
 namespace zav {

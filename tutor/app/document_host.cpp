@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <limits>
 
-#include "core/app/course_strings.h"
-#include "core/app/strings.h"
+#include "core/base/course_strings.h"
+#include "core/base/strings.h"
 #include "core/course/progress_file.h"
 #include "shared/prompts.h"
 #include "shared/qt_text.h"

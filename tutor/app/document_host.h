@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "core/app/config.h"
+#include "core/base/file_save.h"
 #include "core/course/document.h"
-#include "core/course/file_save.h"
 
 namespace zav::ui {
 

@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QToolBar>
 
-#include "core/app/strings.h"
+#include "core/base/strings.h"
 #include "shared/qt_text.h"
 #include "tutor/app/frame_actions.h"
 #include "tutor/app/png_icon.h"

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "core/app/session_bus.h"
-#include "core/app/strings.h"
+#include "core/base/strings.h"
 #include "shared/prompts.h"
 #include "shared/qt_text.h"
 #include "shared/translation.h"

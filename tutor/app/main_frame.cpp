@@ -13,7 +13,7 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "core/app/strings.h"
+#include "core/base/strings.h"
 #include "shared/about_dlg.h"
 #include "shared/prompts.h"
 #include "shared/qt_text.h"

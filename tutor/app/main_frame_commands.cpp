@@ -5,7 +5,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "core/app/strings.h"
+#include "core/base/strings.h"
 #include "core/stats/report.h"
 #include "core/typing/navigation.h"
 #include "shared/prompts.h"

@@ -7,7 +7,7 @@
 #include <QTranslator>
 #include <cstring>
 
-#include "core/app/strings.h"
+#include "core/base/strings.h"
 #include "shared/prompts.h"
 #include "shared/qt_text.h"
 #include "tutor/app/main_frame.h"

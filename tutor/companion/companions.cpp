@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/app/strings.h"
+#include "core/base/strings.h"
 #include "core/port/messages.h"
 #include "shared/prompts.h"
 #include "shared/qt_text.h"

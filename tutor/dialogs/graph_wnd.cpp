@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QTabBar>
 
-#include "core/app/strings.h"
+#include "core/base/strings.h"
 #include "core/course/document.h"
 #include "core/stats/graph_model.h"
 #include "shared/qt_text.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/app/number_text.h"
+#include "core/base/number_text.h"
 #include "core/course/document.h"
 #include "core/course/exercise_choice.h"
 #include "shared/qt_text.h"

@@ -1,6 +1,6 @@
 #include "tutor/dialogs/practice_dlg.h"
 
-#include "core/app/strings.h"
+#include "core/base/strings.h"
 #include "shared/prompts.h"
 #include "shared/qt_text.h"
 #include "tutor/texts.h"

@@ -3,7 +3,7 @@
 #include <QRegularExpressionValidator>
 #include <QSettings>
 
-#include "core/app/strings.h"
+#include "core/base/strings.h"
 #include "core/course/document.h"
 #include "shared/prompts.h"
 #include "shared/qt_text.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/settings_values.h"
+#include "core/course/settings_values.h"
 #include "core/typing/typing_marks.h"
 
 class QLineEdit;

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "core/app/number_text.h"
+#include "core/base/number_text.h"
 
 namespace zav::ui {
 

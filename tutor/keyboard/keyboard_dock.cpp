@@ -13,7 +13,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include "core/app/strings.h"
+#include "core/base/strings.h"
 #include "core/fingers/finger_layout.h"
 #include "core/typing/typing_engine.h"
 #include "shared/qt_text.h"

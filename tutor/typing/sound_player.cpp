@@ -5,7 +5,7 @@
 #include <QFile>
 #include <cstdio>
 
-#include "core/app/shared_library.h"
+#include "core/base/shared_library.h"
 
 namespace zav::ui {
 namespace {

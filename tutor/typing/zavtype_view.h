@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/app/config.h"
-#include "core/course/random.h"
+#include "core/base/random.h"
 #include "core/typing/typing_engine.h"
 #include "core/typing/typing_marks.h"
 #include "tutor/typing/sound_player.h"

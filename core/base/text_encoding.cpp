@@ -1,4 +1,4 @@
-#include "core/course/text_encoding.h"
+#include "core/base/text_encoding.h"
 
 #include <array>
 #include <cstdio>

@@ -1,11 +1,11 @@
-#include "core/app/settings_values.h"
+#include "core/course/settings_values.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "core/app/number_text.h"
-#include "core/app/strings.h"
+#include "core/base/number_text.h"
+#include "core/base/strings.h"
 
 namespace zav {
 namespace {

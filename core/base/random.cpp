@@ -1,4 +1,4 @@
-#include "core/course/random.h"
+#include "core/base/random.h"
 
 namespace zav {
 

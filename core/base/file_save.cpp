@@ -1,4 +1,4 @@
-#include "core/course/file_save.h"
+#include "core/base/file_save.h"
 
 #include <fcntl.h>
 #include <signal.h>

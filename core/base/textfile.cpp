@@ -1,4 +1,4 @@
-#include "core/course/textfile.h"
+#include "core/base/textfile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,9 +1,9 @@
-#include "core/course/ktouch_import.h"
+#include "core/import/ktouch_import.h"
 
 #include <pugixml.hpp>
 
-#include "core/course/text_encoding.h"
-#include "core/course/textfile.h"
+#include "core/base/text_encoding.h"
+#include "core/base/textfile.h"
 
 namespace zav {
 namespace {
