@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "core/base/textfile.h"
-#include "core/course/document.h"
 
 namespace zav {
 namespace {

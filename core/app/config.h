@@ -11,6 +11,13 @@ namespace zav {
 // The "audio" key: sounds on, off until the user switches them on, or not to be had at all.
 enum class AudioMode : int { Disabled = -1, Off = 0, On = 1 };
 
+// The "auto_type" key: which of the last turns count towards moving on to the next exercise.
+enum AdvanceRule : int {
+    AnyTurns = 0,
+    OkTurns = 1,
+    PerfectTurns = 2,
+};
+
 struct CConfig {
     std::uint32_t col_bgnd = 0xdde3e3;
     std::uint32_t col_top_tl = 0xbbbbbb;

@@ -4,23 +4,16 @@
 #include <array>
 #include <string>
 
+#include "core/app/config.h"
 #include "core/course/course.h"
 
 namespace zav {
-
-struct CConfig;
 
 enum ExerciseKind : int {
     CourseExercise = 0,
     ProblemLetters = 1,
     LettersInOrder = 2,
     RandomLetters = 3,
-};
-
-enum AdvanceRule : int {
-    AnyTurns = 0,
-    OkTurns = 1,
-    PerfectTurns = 2,
 };
 
 // The result of one turn (one pass through the exercise line).
