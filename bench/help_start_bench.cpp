@@ -20,10 +20,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "shared/prompts.h"
-#include "tutor/app/main_frame.h"
 #include "tutor/app/zavtype_app.h"
+#include "tutor/base/prompts.h"
 #include "tutor/companion/companions.h"
+#include "tutor/frame/main_frame.h"
 #include "tutor/typing/zavtype_view.h"
 
 namespace {

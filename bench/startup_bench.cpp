@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "core/keyboard/keyboard_map.h"
-#include "shared/prompts.h"
 #include "tutor/app/zavtype_app.h"
+#include "tutor/base/prompts.h"
 #include "tutor/dialogs/jump_dlg.h"
 #include "tutor/dialogs/settings_dlg.h"
 #include "tutor/dialogs/stats_dlg.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The texts the core writes into files, compares or hands on as bytes: Windows-1252, as they are
-// written. The windows' own texts are translatable and live in tutor/texts.h.
+// written. The windows' own texts are translatable and live in tutor/base/texts.h.
 //
 // The file is saved as UTF-8; texts with characters above 127 that the core handles as bytes are
 // spelled with \x escapes of their Windows-1252 codes.

@@ -10,8 +10,8 @@
 
 #include "fuzz/check.h"
 #include "fuzz/qt/qt_fuzz.h"
-#include "shared/prompts.h"
 #include "tutor/app/zavtype_app.h"
+#include "tutor/base/prompts.h"
 
 namespace zav::fuzz {
 

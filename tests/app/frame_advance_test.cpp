@@ -8,7 +8,7 @@
 #include <QLineEdit>
 
 #include "tests/app/frame_test_support.h"
-#include "tutor/app/status_panes.h"
+#include "tutor/frame/status_panes.h"
 #include "tutor/stats/exercise_bar.h"
 #include "tutor/stats/letters_bar.h"
 

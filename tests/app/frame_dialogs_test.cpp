@@ -11,15 +11,15 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "shared/user_settings.h"
 #include "tests/app/frame_test_support.h"
-#include "tutor/app/status_panes.h"
-#include "tutor/app/window_place.h"
+#include "tutor/base/user_settings.h"
 #include "tutor/dialogs/finger_dlg.h"
 #include "tutor/dialogs/graph_wnd.h"
 #include "tutor/dialogs/jump_dlg.h"
 #include "tutor/dialogs/settings_dlg.h"
 #include "tutor/dialogs/stats_dlg.h"
+#include "tutor/frame/status_panes.h"
+#include "tutor/frame/window_place.h"
 
 namespace zav::testing {
 namespace {

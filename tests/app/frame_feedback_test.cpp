@@ -8,8 +8,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "shared/user_settings.h"
 #include "tests/app/frame_test_support.h"
+#include "tutor/base/user_settings.h"
 #include "tutor/dialogs/jump_dlg.h"
 #include "tutor/dialogs/settings_dlg.h"
 #include "tutor/stats/exercise_bar.h"

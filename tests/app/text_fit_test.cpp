@@ -12,11 +12,11 @@
 #include "core/base/strings.h"
 #include "shared/qt_text.h"
 #include "tests/typing/tutor_fixture.h"
-#include "tutor/app/status_panes.h"
+#include "tutor/base/texts.h"
 #include "tutor/dialogs/graph_wnd.h"
 #include "tutor/dialogs/stats_dlg.h"
+#include "tutor/frame/status_panes.h"
 #include "tutor/stats/exercise_bar.h"
-#include "tutor/texts.h"
 
 namespace zav::testing {
 namespace {

@@ -11,12 +11,12 @@
 
 #include "core/course/progress_file.h"
 #include "shared/translation.h"
-#include "shared/user_settings.h"
 #include "tests/typing/tutor_fixture.h"
-#include "tutor/app/frame_toolbar.h"
-#include "tutor/app/recent_files.h"
-#include "tutor/app/status_panes.h"
 #include "tutor/app/tutor_style.h"
+#include "tutor/base/user_settings.h"
+#include "tutor/frame/frame_toolbar.h"
+#include "tutor/frame/recent_files.h"
+#include "tutor/frame/status_panes.h"
 
 namespace zav::testing {
 namespace {

@@ -25,11 +25,11 @@
 #include "core/port/messages.h"
 #include "core/port/string_codec.h"
 #include "shared/port.h"
-#include "shared/prompts.h"
-#include "tutor/app/main_frame.h"
 #include "tutor/app/zavtype_app.h"
+#include "tutor/base/prompts.h"
 #include "tutor/companion/add_on_missing_dlg.h"
 #include "tutor/companion/companions.h"
+#include "tutor/frame/main_frame.h"
 #include "tutor/typing/zavtype_view.h"
 
 namespace zav::testing {

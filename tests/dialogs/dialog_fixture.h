@@ -8,7 +8,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "shared/prompts.h"
+#include "tutor/base/prompts.h"
 
 namespace zav::ui {
 

@@ -6,7 +6,7 @@
 #include "core/base/textfile.h"
 #include "core/course/progress_file.h"
 #include "tests/typing/tutor_fixture.h"
-#include "tutor/app/recent_files.h"
+#include "tutor/frame/recent_files.h"
 
 namespace zav::testing {
 namespace {

@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "shared/prompts.h"
-#include "tutor/app/main_frame.h"
 #include "tutor/app/zavtype_app.h"
+#include "tutor/base/prompts.h"
+#include "tutor/frame/main_frame.h"
 #include "tutor/typing/zavtype_view.h"
 
 namespace zav::testing {

@@ -9,7 +9,7 @@
 
 #include "shared/qt_text.h"
 #include "tests/typing/tutor_fixture.h"
-#include "tutor/app/status_panes.h"
+#include "tutor/frame/status_panes.h"
 #include "tutor/stats/exercise_bar.h"
 
 namespace zav::testing {

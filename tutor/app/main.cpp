@@ -12,12 +12,12 @@
 
 #include "core/app/session_bus.h"
 #include "core/base/strings.h"
-#include "shared/prompts.h"
 #include "shared/qt_text.h"
 #include "shared/translation.h"
 #include "tutor/app/tutor_style.h"
 #include "tutor/app/zavtype_app.h"
-#include "tutor/texts.h"
+#include "tutor/base/prompts.h"
+#include "tutor/base/texts.h"
 
 namespace {
 

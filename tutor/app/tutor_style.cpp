@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "tutor/app/png_icon.h"
+#include "tutor/frame/png_icon.h"
 
 namespace zav::ui {
 namespace {

@@ -8,11 +8,11 @@
 #include <cstring>
 
 #include "core/base/strings.h"
-#include "shared/prompts.h"
 #include "shared/qt_text.h"
-#include "tutor/app/main_frame.h"
-#include "tutor/app/png_icon.h"
+#include "tutor/base/prompts.h"
 #include "tutor/companion/companions.h"
+#include "tutor/frame/main_frame.h"
+#include "tutor/frame/png_icon.h"
 #include "tutor/typing/zavtype_view.h"
 
 namespace zav::ui {

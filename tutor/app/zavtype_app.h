@@ -8,8 +8,8 @@
 
 #include "core/app/config.h"
 #include "core/course/document.h"
-#include "tutor/app/document_host.h"
-#include "tutor/app/recent_files.h"
+#include "tutor/frame/document_host.h"
+#include "tutor/frame/recent_files.h"
 
 namespace zav::ui {
 

@@ -10,12 +10,12 @@
 
 #include "core/base/strings.h"
 #include "core/port/messages.h"
-#include "shared/prompts.h"
 #include "shared/qt_text.h"
-#include "tutor/app/document_host.h"
-#include "tutor/app/main_frame.h"
+#include "tutor/base/prompts.h"
+#include "tutor/base/texts.h"
 #include "tutor/companion/add_on_missing_dlg.h"
-#include "tutor/texts.h"
+#include "tutor/frame/document_host.h"
+#include "tutor/frame/main_frame.h"
 
 namespace zav::ui {
 

@@ -1,9 +1,9 @@
 #include "tutor/dialogs/practice_dlg.h"
 
 #include "core/base/strings.h"
-#include "shared/prompts.h"
 #include "shared/qt_text.h"
-#include "tutor/texts.h"
+#include "tutor/base/prompts.h"
+#include "tutor/base/texts.h"
 #include "ui_practice_dlg.h"
 
 namespace zav::ui {

@@ -5,8 +5,8 @@
 
 #include "core/base/strings.h"
 #include "core/course/document.h"
-#include "shared/prompts.h"
 #include "shared/qt_text.h"
+#include "tutor/base/prompts.h"
 #include "tutor/dialogs/font_dlg.h"
 #include "ui_settings_dlg.h"
 

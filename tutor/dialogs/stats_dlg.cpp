@@ -2,9 +2,9 @@
 
 #include "core/course/document.h"
 #include "shared/qt_text.h"
+#include "tutor/base/texts.h"
 #include "tutor/keyboard/key_heat.h"
 #include "tutor/stats/progress_chart.h"
-#include "tutor/texts.h"
 #include "ui_stats_dlg.h"
 
 namespace zav::ui {

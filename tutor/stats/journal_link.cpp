@@ -3,8 +3,8 @@
 #include <QUuid>
 #include <ctime>
 
-#include "shared/prompts.h"
-#include "tutor/texts.h"
+#include "tutor/base/prompts.h"
+#include "tutor/base/texts.h"
 
 namespace zav::ui {
 namespace {

@@ -1,8 +1,8 @@
-#include "tutor/app/recent_files.h"
+#include "tutor/frame/recent_files.h"
 
 #include <QFileInfo>
 
-#include "shared/user_settings.h"
+#include "tutor/base/user_settings.h"
 
 namespace zav::ui {
 

@@ -1,4 +1,4 @@
-#include "tutor/app/frame_toolbar.h"
+#include "tutor/frame/frame_toolbar.h"
 
 #include <QAction>
 #include <QIcon>
@@ -7,9 +7,9 @@
 
 #include "core/base/strings.h"
 #include "shared/qt_text.h"
-#include "tutor/app/frame_actions.h"
-#include "tutor/app/png_icon.h"
-#include "tutor/texts.h"
+#include "tutor/base/texts.h"
+#include "tutor/frame/frame_actions.h"
+#include "tutor/frame/png_icon.h"
 
 namespace zav::ui {
 namespace {

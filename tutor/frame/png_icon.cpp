@@ -1,4 +1,4 @@
-#include "tutor/app/png_icon.h"
+#include "tutor/frame/png_icon.h"
 
 #include <QFile>
 #include <QIconEngine>

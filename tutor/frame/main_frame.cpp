@@ -1,4 +1,4 @@
-#include "tutor/app/main_frame.h"
+#include "tutor/frame/main_frame.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -15,21 +15,21 @@
 
 #include "core/base/strings.h"
 #include "shared/about_dlg.h"
-#include "shared/prompts.h"
 #include "shared/qt_text.h"
-#include "shared/user_settings.h"
-#include "tutor/app/frame_toolbar.h"
-#include "tutor/app/recent_files.h"
-#include "tutor/app/status_panes.h"
+#include "tutor/base/prompts.h"
+#include "tutor/base/texts.h"
+#include "tutor/base/user_settings.h"
 #include "tutor/dialogs/finger_dlg.h"
 #include "tutor/dialogs/jump_dlg.h"
 #include "tutor/dialogs/settings_dlg.h"
 #include "tutor/dialogs/stats_dlg.h"
+#include "tutor/frame/frame_toolbar.h"
+#include "tutor/frame/recent_files.h"
+#include "tutor/frame/status_panes.h"
 #include "tutor/keyboard/keyboard_dock.h"
 #include "tutor/stats/exercise_bar.h"
 #include "tutor/stats/journal_link.h"
 #include "tutor/stats/letters_bar.h"
-#include "tutor/texts.h"
 #include "tutor/typing/zavtype_view.h"
 
 namespace zav::ui {

@@ -1,4 +1,4 @@
-#include "shared/prompts.h"
+#include "tutor/base/prompts.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -8,8 +8,8 @@
 
 #include "core/base/strings.h"
 #include "shared/qt_text.h"
-#include "shared/user_settings.h"
-#include "tutor/texts.h"
+#include "tutor/base/texts.h"
+#include "tutor/base/user_settings.h"
 
 namespace zav::ui {
 namespace {

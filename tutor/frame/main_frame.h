@@ -10,8 +10,8 @@
 
 #include "core/fingers/finger_layout.h"
 #include "core/typing/typing_engine.h"
-#include "tutor/app/document_host.h"
-#include "tutor/app/frame_actions.h"
+#include "tutor/frame/document_host.h"
+#include "tutor/frame/frame_actions.h"
 
 class QMenu;
 class QAction;

@@ -1,4 +1,4 @@
-#include "tutor/app/window_place.h"
+#include "tutor/frame/window_place.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shared/user_settings.h"
+#include "tutor/base/user_settings.h"
 
 #include "core/base/strings.h"
 #include "shared/qt_text.h"

@@ -1,4 +1,4 @@
-#include "tutor/app/status_panes.h"
+#include "tutor/frame/status_panes.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "shared/qt_text.h"
-#include "tutor/texts.h"
+#include "tutor/base/texts.h"
 
 namespace zav::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "tutor/app/document_host.h"
+#include "tutor/frame/document_host.h"
 
 #include <QFileInfo>
 #include <limits>
@@ -6,10 +6,10 @@
 #include "core/base/course_strings.h"
 #include "core/base/strings.h"
 #include "core/course/progress_file.h"
-#include "shared/prompts.h"
 #include "shared/qt_text.h"
-#include "tutor/app/recent_files.h"
-#include "tutor/texts.h"
+#include "tutor/base/prompts.h"
+#include "tutor/base/texts.h"
+#include "tutor/frame/recent_files.h"
 
 namespace zav::ui {
 
