@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test.
-# Usage: test.sh [--sanitize]   (--sanitize: the same tests built with ASan and UBSan)
+# Usage: test.sh [--sanitize] [cmake args...]   (--sanitize: the same tests built with ASan and
+# UBSan; CI adds -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=build
