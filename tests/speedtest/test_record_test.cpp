@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/speedtest/certificate.h"
 #include "core/speedtest/test_list.h"
 #include "core/speedtest/test_record.h"
 
@@ -125,6 +126,32 @@ TEST_F(SpeedTestRecords, TeachersListAsTableAndCsv) {
               "98.5            -\n");
     // A line break in a name never breaks a line of the list.
     EXPECT_NE(TestsCsv(std::vector{Finished("a\nb")}).find(",\"a b\","), std::string::npos);
+}
+
+TEST_F(SpeedTestRecords, CertificateIsEscapedUtf8WithUnits) {
+    const std::string page = CertificateHtml(Finished("<Ana> & \"Bea\""),
+                                             "Academia N\xFA\xF1"
+                                             "ez");
+    EXPECT_EQ(
+        page.rfind("<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">", 0), 0u);
+    EXPECT_NE(page.find("@page { size: A4"), std::string::npos);
+    EXPECT_NE(page.find("&lt;Ana&gt; &amp; &quot;Bea&quot;"), std::string::npos);
+    EXPECT_EQ(page.find("<Ana>"), std::string::npos);
+    EXPECT_NE(page.find(">Academia Núñez</p>"), std::string::npos);
+    for (const char* figure :
+         {">312 pulsaciones/min<", ">52 palabras/min<", ">49 palabras/min<", ">98,5 %<", ">87 %<",
+          "una prueba de 1 minuto sobre palabras frecuentes el 14 de septiembre de 2026."})
+        EXPECT_NE(page.find(figure), std::string::npos) << figure;
+    // Nothing from outside the page.
+    for (const char* outside : {"src=", "href=", "url(", "@import"})
+        EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+
+    // No school: no line for it; a test too short for a consistency figure shows a dash.
+    SpeedTestRecord shortTest = Finished("Ana");
+    shortTest.figures.consistency = kNoFigure;
+    const std::string plain = CertificateHtml(shortTest, "");
+    EXPECT_EQ(plain.find("class=\"school\">"), std::string::npos);
+    EXPECT_NE(plain.find(">—<"), std::string::npos);
 }
 
 }  // namespace
