@@ -17,7 +17,10 @@ std::string OneLine(const std::string& text) {
     line.reserve(text.size());
     bool blank = false;
     for (char ch : text) {
-        if (static_cast<unsigned char>(ch) <= ' ') {
+        const auto code = static_cast<unsigned char>(ch);
+        // A soft hyphen shows nothing to type.
+        if (code == 0xAD) continue;
+        if (code <= ' ' || code == 0xA0) {
             blank = !line.empty();
             continue;
         }

@@ -94,8 +94,9 @@ class CSpeedTest {
     std::vector<Keystroke> keys_;
 };
 
-// The passage's text as one line: runs of blanks, tabs, line breaks and other control
-// characters become one space; none at either end.
+// The passage's text as one line, all of it typable: runs of blanks, no-break spaces, tabs,
+// line breaks and other control characters become one space, none at either end; soft hyphens
+// go.
 std::string OneLine(const std::string& text);
 // The number of words (runs of characters other than the space) in one-line text.
 int WordCount(const std::string& line);

@@ -49,6 +49,9 @@ TEST(SpeedTest, TimedTestEndsAtItsLimitFromTheFirstKey) {
 TEST(SpeedTest, WordTestEndsWithItsLastWord) {
     CSpeedTest test({LengthUnit::Words, 3}, "  uno\tdos\n tres cuatro ");
     EXPECT_EQ(test.Passage(), "uno dos tres");
+    EXPECT_EQ(OneLine("50\xA0%,\r\n sin\xAD"
+                      "fin"),
+              "50 %, sinfin");
     EXPECT_EQ(TypeKeys(test, "uno dos tre", 5000, 100), Outcome::Correct);
     EXPECT_EQ(test.WordsTyped(), 2);
     EXPECT_EQ(test.Key('s', 6100), Outcome::Finished);
