@@ -24,7 +24,8 @@ core/help           core/course
 core/stats          core/typing
 core/port           core/base
 core/companion      core/port
-shared              core/stats core/keyboard core/help core/companion
+core/speedtest      core/stats core/keyboard
+shared              core/speedtest core/help core/companion
 tutor/base          shared
 tutor/resources
 tutor/typing        tutor/base
