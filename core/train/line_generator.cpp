@@ -41,6 +41,7 @@ std::string CTrainLine::Text() const {
 }
 
 double WordWeight(std::uint32_t count) {
+    if (count == 0) return 0.25;
     return 0.25 + 8 * std::log2(1.0 + count);
 }
 
@@ -72,6 +73,7 @@ CLineGenerator::CLineGenerator(const CWordList& words, std::string_view unlocked
             w.letter = w.first ? LowerCp1252(key) : key;
             // A capital of a letter that is not unlocked itself has no word to go on.
             if (!Unlocked(w.letter)) continue;
+            w.mask = list_.MaskOf(std::string(1, static_cast<char>(w.letter)));
         } else if (kMarks.find(static_cast<char>(key)) == std::string_view::npos) {
             continue;  // a character that no word or mark here carries
         }
@@ -82,11 +84,10 @@ CLineGenerator::CLineGenerator(const CWordList& words, std::string_view unlocked
         if ((list_.Letters(i) & ~allowed_) != 0) continue;
         const double weight = WordWeight(list_.Count(i));
         all_.Add(i, weight);
-        const std::string_view word = list_.Word(i);
         for (WeakKey& w : weak_) {
             if (w.letter == 0) continue;
-            const bool holds = w.first ? word.front() == static_cast<char>(w.letter)
-                                       : word.find(static_cast<char>(w.letter)) != word.npos;
+            const bool holds = w.first ? list_.Word(i).front() == static_cast<char>(w.letter)
+                                       : (list_.Letters(i) & w.mask) != 0;
             if (holds) w.pool.Add(i, weight);
         }
     }

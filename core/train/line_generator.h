@@ -58,6 +58,7 @@ class CLineGenerator {
         unsigned char key = 0;
         unsigned char letter = 0;  // the letter a word must hold; 0 for a mark
         bool first = false;        // the letter begins the word (a capital)
+        LetterMask mask = 0;       // the letter's bit
         Pool pool;
     };
 
