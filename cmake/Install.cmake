@@ -46,5 +46,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libcanberra0, libcanberra-pulse, \
 libsqlite3-0, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils")
+# Adaptive practice reads the Spanish word list and counts its words in the Spanish quotes, both
+# on first use; without them the tutor says so and offers the course.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, wspanish, fortunes-es")
 include(CPack)

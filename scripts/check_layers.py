@@ -25,7 +25,9 @@ core/stats          core/typing
 core/port           core/base
 core/companion      core/port
 core/speedtest      core/stats core/keyboard
-shared              core/speedtest core/help core/companion
+core/words          core/base
+core/train          core/words core/course
+shared              core/speedtest core/train core/help core/companion
 tutor/base          shared
 tutor/resources
 tutor/typing        tutor/base

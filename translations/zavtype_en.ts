@@ -841,6 +841,82 @@ Type some letters.</translation>
         <source>ZAVType sigue sin diario; su progreso se guarda como siempre.</source>
         <translation>ZAVType goes on without a journal; your progress is saved as always.</translation>
     </message>
+    <message>
+        <source>meñique izquierdo</source>
+        <translation>left little finger</translation>
+    </message>
+    <message>
+        <source>anular izquierdo</source>
+        <translation>left ring finger</translation>
+    </message>
+    <message>
+        <source>corazón izquierdo</source>
+        <translation>left middle finger</translation>
+    </message>
+    <message>
+        <source>índice izquierdo</source>
+        <translation>left index finger</translation>
+    </message>
+    <message>
+        <source>índice derecho</source>
+        <translation>right index finger</translation>
+    </message>
+    <message>
+        <source>corazón derecho</source>
+        <translation>right middle finger</translation>
+    </message>
+    <message>
+        <source>anular derecho</source>
+        <translation>right ring finger</translation>
+    </message>
+    <message>
+        <source>meñique derecho</source>
+        <translation>right little finger</translation>
+    </message>
+    <message>
+        <source>pulgar</source>
+        <translation>thumb</translation>
+    </message>
+    <message>
+        <source>dedos meñiques</source>
+        <translation>little fingers</translation>
+    </message>
+    <message>
+        <source>dedos anulares</source>
+        <translation>ring fingers</translation>
+    </message>
+    <message>
+        <source>dedos corazón</source>
+        <translation>middle fingers</translation>
+    </message>
+    <message>
+        <source>dedos índice</source>
+        <translation>index fingers</translation>
+    </message>
+    <message>
+        <source>%1 + Mayús izquierda</source>
+        <translation>%1 + left Shift</translation>
+    </message>
+    <message>
+        <source>%1 + Mayús derecha</source>
+        <translation>%1 + right Shift</translation>
+    </message>
+    <message>
+        <source>acento con %1, luego %2</source>
+        <translation>accent with %1, then %2</translation>
+    </message>
+    <message>
+        <source>Tecla nueva: %1 — %2</source>
+        <translation>New key: %1 — %2</translation>
+    </message>
+    <message>
+        <source>Teclas nuevas: %1 — %2</source>
+        <translation>New keys: %1 — %2</translation>
+    </message>
+    <message>
+        <source>Mayúsculas nuevas: Mayús con el meñique de la otra mano</source>
+        <translation>New capitals: Shift with the little finger of the other hand</translation>
+    </message>
 </context>
 <context>
     <name>zav::ui::CKeyHeatMap</name>
@@ -1055,6 +1131,18 @@ commands:
     <message>
         <source>orden desconocida «%1» (zavtool --help lista las órdenes)</source>
         <translation>unknown command &quot;%1&quot; (zavtool --help lists the commands)</translation>
+    </message>
+    <message>
+        <source>uso: zavtool train --keys LETRAS [--weak LETRAS] [--count N] [--seed N] [--words ARCHIVO] [--corpus CARPETA]</source>
+        <translation>usage: zavtool train --keys LETTERS [--weak LETTERS] [--count N] [--seed N] [--words FILE] [--corpus FOLDER]</translation>
+    </message>
+    <message>
+        <source>no se puede leer la lista de palabras %1 (paquete wspanish)</source>
+        <translation>cannot read the word list %1 (package wspanish)</translation>
+    </message>
+    <message>
+        <source>train --keys LETRAS [--weak LETRAS] [--count N] [--seed N]   líneas de entrenamiento</source>
+        <translation>train --keys LETTERS [--weak LETTERS] [--count N] [--seed N]   adaptive practice lines</translation>
     </message>
 </context>
 </TS>

@@ -15,5 +15,6 @@ int RunPages(Args args);
 int RunCheck(Args args);
 int RunImport(Args args);
 int RunJournal(Args args);
+int RunTrain(Args args);
 
 }  // namespace zav::tool

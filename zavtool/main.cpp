@@ -62,6 +62,11 @@ constexpr Command kCommands[] = {
          "zavtool",
          "journal [ARCHIVO.zav] [--since FECHA] [--csv] [--keys] [--journal RUTA]   días o teclas"),
      RunJournal},
+    {"train",
+     QT_TRANSLATE_NOOP(
+         "zavtool",
+         "train --keys LETRAS [--weak LETRAS] [--count N] [--seed N]   líneas de entrenamiento"),
+     RunTrain},
 };
 
 void PrintHelp(std::FILE* to) {

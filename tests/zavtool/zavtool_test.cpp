@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "core/base/text_encoding.h"
 #include "core/base/textfile.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/train/word_fixture.h"
 
 namespace zav {
 namespace {
@@ -251,6 +253,27 @@ TEST_F(ZavtoolTest, ImportWritesACourseAndNeverOverwritesOne) {
     const ToolRun again = Tool("import '" + Path("k.xml") + "' '" + Path("curso") + "'");
     EXPECT_EQ(again.status, 1);
     EXPECT_EQ(ReadBinaryFile(Path("curso")), "\tUno\nasdf\n");
+}
+
+TEST_F(ZavtoolTest, TrainPrintsTheLinesOfAdaptivePractice) {
+    Write("spanish", test::kWordFile);
+    const std::string lists = " --words '" + Path("spanish") + "' --corpus '" + Path("none") + "'";
+    // The keys arrive in the terminal's encoding and the lines leave in it.
+    const ToolRun run =
+        Tool("train --keys 'asdfghjkl\xc3\xb1' --weak g --count 3 --seed 9" + lists, "C.UTF-8");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string lines = Cp1252FromUtf8(run.out);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 3);
+    EXPECT_EQ(lines.find_first_not_of("asdfghjkl\xf1 \n"), std::string::npos) << run.out;
+    EXPECT_EQ(
+        Tool("train --keys 'asdfghjkl\xc3\xb1' --weak g --count 3 --seed 9" + lists, "C.UTF-8").out,
+        run.out);
+
+    EXPECT_EQ(Tool("train --weak g" + lists).status, 1);
+    EXPECT_EQ(Tool("train --keys asdf --count tres" + lists).status, 1);
+    const ToolRun missing = Tool("train --keys asdf --words '" + Path("nada") + "'");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("wspanish"), std::string::npos) << missing.err;
 }
 
 }  // namespace
