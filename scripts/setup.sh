@@ -11,6 +11,7 @@ packages=(
     xvfb xdotool imagemagick fonts-dejavu-core openbox x11-xkb-utils scdoc
     libpugixml-dev libsqlite3-dev libfontconfig-dev
     libclang-rt-14-dev
+    locales
     wspanish fortunes-es
     "$@"
 )
