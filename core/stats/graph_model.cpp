@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 
+#include "core/base/number_format.h"
 #include "core/base/strings.h"
 #include "core/stats/measures.h"
 
@@ -23,12 +23,6 @@ constexpr int kLabelStep = 62;
 constexpr int kFirstLetterY = 50;
 constexpr int kLetterStep = 15;
 constexpr int kColumnWidth = 10;
-
-std::string FormatFloat(const char* format, double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
-}
 
 // A figure truncated to int as the chart shows it; a damaged file's turns may give any speed,
 // so values beyond int stop at its ends instead of being undefined.
@@ -89,7 +83,7 @@ SpeedChart BuildSpeedChart(const CProgressStats& stats) {
     for (int k = 0; k < 5; ++k) {
         chart.labels[k] = {
             10, kAxisBottom - kAxisStep * k,
-            FormatFloat("%3.0f", static_cast<double>(kAxisStep * k) * chart.scaleTop * 0.01)};
+            FormatFixed(static_cast<double>(kAxisStep * k) * chart.scaleTop * 0.01, 3, 0)};
     }
     for (int i = 0; i < count; ++i) {
         const int x = kFirstDotX + kDotSpread * i / count;
@@ -120,7 +114,7 @@ PrecisionScale BuildPrecisionScale(const CProgressStats& stats) {
     scale.top = largest + 0.05;
     for (int n = 0; n < 5; ++n) {
         const int x = kLabelStep * n;
-        scale.labels[n] = {x, 35, FormatFloat("%3.2f", x * scale.top * 0.004 * 100)};
+        scale.labels[n] = {x, 35, FormatFixed(x * scale.top * 0.004 * 100, 3, 2)};
     }
 
     std::array<int, kPrecisionColumns> nextY;

@@ -1,28 +1,14 @@
 #include "core/stats/measures.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 
+#include "core/base/number_format.h"
 #include "core/base/strings.h"
 
 namespace zav {
 namespace {
 
 constexpr double kPerMinute = 6000.0;  // hundredths of a second in a minute
-
-__attribute__((format(printf, 1, 2))) std::string Format(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    const int size = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string out(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-    if (size > 0) std::vsnprintf(out.data(), out.size() + 1, format, args);
-    va_end(args);
-    return out;
-}
 
 }  // namespace
 
@@ -86,23 +72,21 @@ const char* GradeColour(Grade grade) {
 }
 
 std::string FormatRow(const CTurnRecord& turn, std::uint8_t style, int okThreshold) {
-    // The error letters are appended as bytes, not through %s, so that no byte of them is lost.
+    if (style != RowText && style != RowHtml) return text::kRowError;
+    const std::string figures[] = {
+        std::to_string(DisplayNumber(turn)),     std::to_string(turn.errors),
+        std::to_string(turn.duration),           std::to_string(ErrorPercent(turn)) + '%',
+        FormatFixed(WordsPerMinute(turn), 3, 0), FormatFixed(LettersPerMinute(turn), 3, 0)};
     if (style == RowText) {
-        return Format("%d\t%d\t%d\t%d%%\t%3.0f\t%3.0f\t", DisplayNumber(turn), turn.errors,
-                      turn.duration, ErrorPercent(turn), WordsPerMinute(turn),
-                      LettersPerMinute(turn)) +
-               turn.errorLetters;
+        std::string row;
+        for (const std::string& figure : figures) row += figure + '\t';
+        return row + turn.errorLetters;
     }
-    if (style == RowHtml) {
-        const char* colour = GradeColour(TurnGrade(turn.errors, okThreshold));
-        return Format(
-                   "<tr><td>%d</td><td bgcolor=\"%s\">%d</td><td>%d</td><td>%d%%</td>"
-                   "<td>%3.0f</td><td>%3.0f</td><td>",
-                   DisplayNumber(turn), colour, turn.errors, turn.duration, ErrorPercent(turn),
-                   WordsPerMinute(turn), LettersPerMinute(turn)) +
-               turn.errorLetters + "</td></tr>";
-    }
-    return text::kRowError;
+    const char* colour = GradeColour(TurnGrade(turn.errors, okThreshold));
+    std::string row = "<tr><td>" + figures[0] + "</td><td bgcolor=\"" + colour + "\">";
+    // The other figures, each closing its cell and opening the next; the error letters last.
+    for (std::size_t i = 1; i < std::size(figures); ++i) row += figures[i] + "</td><td>";
+    return row + turn.errorLetters + "</td></tr>";
 }
 
 double LetterErrorPercent(const CProgressStats& stats, unsigned char code) {
@@ -125,7 +109,8 @@ DurationSplit TotalDuration(const CProgressStats& stats) {
 }
 
 std::string FormatDuration(const DurationSplit& split) {
-    return Format("%dh %dm %2.2fs", split.hours, split.minutes, split.seconds);
+    return std::to_string(split.hours) + "h " + std::to_string(split.minutes) + "m " +
+           FormatFixed(split.seconds, 2, 2) + 's';
 }
 
 double WordsPerMinuteOver(const CProgressStats& stats, int window) {

@@ -1,10 +1,10 @@
 #include "core/stats/report.h"
 
 #include <cctype>
-#include <charconv>
 #include <fstream>
 #include <initializer_list>
 
+#include "core/base/number_format.h"
 #include "core/base/strings.h"
 #include "core/course/document.h"
 #include "core/stats/measures.h"
@@ -15,17 +15,6 @@ namespace {
 
 // The line break of a text file as the report stores it.
 constexpr char kBreak[] = "\r\n";
-
-// A number as "%W.Pf" writes it in the C locale: the report's figures keep their decimal point
-// whatever locale the program runs in (a Qt program takes the user's, "25,00" in Spanish).
-std::string Fixed(double value, std::size_t width, int precision) {
-    char buffer[400];  // the longest double in fixed notation, with room for the decimals
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
-    std::string text = ec == std::errc() ? std::string(buffer, end) : std::string("0");
-    if (text.size() < width) text.insert(0, width - text.size(), ' ');
-    return text;
-}
 
 // The format with `values` in the place of its conversions, in order ("%%" stays a percent
 // sign), and its own line breaks stored as CR LF. Values go in whole: a byte 0 or an LF of a
@@ -103,9 +92,10 @@ std::string ReportText(const CZAVTypeDoc& doc, const std::string& documentPath,
     out += "<p>";
     out += Fill(text::kReportTotalDuration,
                 {std::to_string(summary.total.hours), std::to_string(summary.total.minutes),
-                 Fixed(summary.total.seconds, 2, 2)});
-    out += Fill(text::kReportSpeeds, {Fixed(summary.wpm20, 3, 1), Fixed(summary.wpm100, 3, 1),
-                                      Fixed(summary.wpmAll, 3, 1)});
+                 FormatFixed(summary.total.seconds, 2, 2)});
+    out += Fill(text::kReportSpeeds,
+                {FormatFixed(summary.wpm20, 3, 1), FormatFixed(summary.wpm100, 3, 1),
+                 FormatFixed(summary.wpmAll, 3, 1)});
     out += Fill("</p>\n\n", {});
     out += Fill(text::kReportGrades,
                 {std::to_string(summary.grades.bien), std::to_string(summary.grades.regular),
@@ -116,9 +106,10 @@ std::string ReportText(const CZAVTypeDoc& doc, const std::string& documentPath,
     for (int code = 0; code < 255; ++code) {
         const int correct = stats.letterCorrect[code];
         if (correct <= 0) continue;
-        out += Fill("<tr><td>%c</td><td>%d</td><td>%0.2f</td></tr>",
-                    {HtmlEscape(std::string(1, static_cast<char>(code))), std::to_string(correct),
-                     Fixed(LetterErrorPercent(stats, static_cast<unsigned char>(code)), 0, 2)});
+        out +=
+            Fill("<tr><td>%c</td><td>%d</td><td>%0.2f</td></tr>",
+                 {HtmlEscape(std::string(1, static_cast<char>(code))), std::to_string(correct),
+                  FormatFixed(LetterErrorPercent(stats, static_cast<unsigned char>(code)), 0, 2)});
     }
     out += text::kReportLettersEnd;
     out += text::kReportEnd;

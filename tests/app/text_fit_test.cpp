@@ -11,6 +11,7 @@
 
 #include "core/base/strings.h"
 #include "shared/qt_text.h"
+#include "tests/support/comma_locale.h"
 #include "tests/typing/tutor_fixture.h"
 #include "tutor/base/texts.h"
 #include "tutor/dialogs/graph_wnd.h"
@@ -59,6 +60,9 @@ TEST(TextFit, TheIdleTextFitsTheStatusBarAtTheUsualSizes) {
 }
 
 TEST(TextFit, EveryExerciseBarFigureFitsItsField) {
+    // Under a Spanish user's locale, which Qt gives the C library, the figures keep their point.
+    const test::CCommaLocale comma;
+    ASSERT_TRUE(comma.Active()) << "the build makes the locale";
     TutorFixture t;
     ASSERT_TRUE(t.Start());
     // A turn of 106.42 s, then the largest figures a long, slow, bad turn gives.

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-
 namespace zav {
 namespace {
 
@@ -27,18 +25,12 @@ TEST(BarText, FiguresOfARunningTurn) {
     EXPECT_EQ(t.turnNumber, "12");  // no percent sign
 }
 
-TEST(BarText, NoTimeYetAndAPointUnderACommaLocale) {
+TEST(BarText, NoTimeYet) {
     const TurnFigureTexts idle = FormatTurnFigures(CTurnRecord{}, 1);
     EXPECT_EQ(idle.duration, "0.000");
     EXPECT_EQ(idle.errorPercent, "0%");
     EXPECT_EQ(idle.lettersPerMinute, "   0");
     EXPECT_EQ(idle.wordsPerMinute, "  0");
-    if (std::setlocale(LC_NUMERIC, "es_ES.UTF-8") || std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
-        CTurnRecord r;
-        r.duration = 50;
-        EXPECT_EQ(FormatTurnFigures(r, 1).duration, "0.500");
-        std::setlocale(LC_NUMERIC, "C");
-    }
 }
 
 TEST(BarText, DiscsByThreshold) {

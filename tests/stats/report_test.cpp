@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,10 @@
 
 #include "core/base/textfile.h"
 #include "core/course/document.h"
+#include "core/stats/bar_text.h"
+#include "core/stats/graph_model.h"
+#include "core/stats/measures.h"
+#include "tests/support/comma_locale.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -185,19 +188,22 @@ TEST_F(ReportTest, FiguresAreRoundedAsPrintfDoesWithADecimalPoint) {
 }
 
 TEST_F(ReportTest, FiguresKeepTheirPointInADecimalCommaLocale) {
+    // A program that takes the user's locale, as every Qt program does, still writes points: in
+    // the report, the exercise bar, the precision scale and the total time.
     doc.stats.letterCorrect['f'] = 8;
     doc.stats.letterErrors['f'] = 2;
-    // A program that takes the user's locale (as every Qt program does) still writes points.
-    const char* comma = nullptr;
-    for (const char* name : {"es_ES.UTF-8", "es_ES.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
-        if (std::setlocale(LC_NUMERIC, name) != nullptr) comma = name;
-        if (comma != nullptr) break;
-    }
-    if (comma == nullptr) GTEST_SKIP() << "no locale with a decimal comma installed";
+    doc.stats.letterCorrect['g'] = 8;
+    doc.stats.history[0] = Turn(0, 0, 0, 1234, 40, 7, "");
+    doc.stats.historyCount = 1;
+    const zav::test::CCommaLocale comma;
+    ASSERT_TRUE(comma.Active()) << "the build makes the locale";
     const std::string report = zav::ReportText(doc, "");
-    std::setlocale(LC_NUMERIC, "C");
-    EXPECT_NE(report.find("<td>25.00</td>"), std::string::npos) << comma;
-    EXPECT_NE(report.find("Total: 0.0<"), std::string::npos) << comma;
+    EXPECT_NE(report.find("<td>25.00</td>"), std::string::npos);
+    EXPECT_NE(report.find(" 0h 0m 12.34s<"), std::string::npos);
+    EXPECT_NE(report.find("Total: 34.0<"), std::string::npos);
+    EXPECT_EQ(zav::FormatTurnFigures(doc.stats.history[0], 1).duration, "12.340");
+    EXPECT_EQ(zav::BuildPrecisionScale(doc.stats).labels[1].text, "7.44");
+    EXPECT_EQ(zav::FormatDuration(zav::TotalDuration(doc.stats)), "0h 0m 12.34s");
 }
 
 TEST(HtmlEscape, EscapesOnlyTheFourMarkupCharacters) {
