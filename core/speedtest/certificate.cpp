@@ -1,7 +1,6 @@
 #include "core/speedtest/certificate.h"
 
-#include <cstdio>
-
+#include "core/base/number_format.h"
 #include "core/base/text_encoding.h"
 #include "core/speedtest/figure_texts.h"
 #include "core/speedtest/local_time.h"
@@ -52,9 +51,7 @@ std::string Inserted(const std::string& text) {
 
 // A figure as written in Spain: a decimal comma.
 std::string Number(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string out = text;
+    std::string out = FormatFixed(value, 0, decimals);
     for (char& ch : out)
         if (ch == '.') ch = ',';
     return out;

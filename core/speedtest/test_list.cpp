@@ -1,8 +1,9 @@
 #include "core/speedtest/test_list.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <initializer_list>
 
+#include "core/base/number_format.h"
 #include "core/speedtest/local_time.h"
 
 namespace zav {
@@ -21,11 +22,11 @@ std::string Padded(std::string text, std::size_t width) {
     return text;
 }
 
-template <typename... T>
-std::string Format(const char* format, T... values) {
-    char text[160];
-    const int length = std::snprintf(text, sizeof text, format, values...);
-    return std::string(text, static_cast<std::size_t>(std::clamp(length, 0, 159)));
+// The fields of a CSV line after its first, each after a comma.
+std::string Fields(std::initializer_list<std::string> fields) {
+    std::string out;
+    for (const std::string& field : fields) out += ',' + field;
+    return out;
 }
 
 std::string Quoted(const std::string& text) {
@@ -50,13 +51,15 @@ std::string TestsTable(std::span<const SpeedTestRecord> records) {
                       "  text         kpm    wpm    net  accuracy  consistency\n";
     for (const SpeedTestRecord& record : records) {
         const TestFigures& f = record.figures;
-        out += LocalTimeText(record.time, "%Y-%m-%d %H:%M") + "  " +
-               Padded(Printable(record.learner), learnerWidth) + "  " +
-               Padded(LengthText(record.length), lengthWidth) + "  " +
-               Padded(TextKindName(record.text), 8) +
-               Format("  %6.0f  %5.1f  %5.1f  %8.1f", f.keystrokesPerMinute, f.wordsPerMinute,
-                      f.netWordsPerMinute, f.accuracy) +
-               (f.consistency < 0 ? Format("  %11s\n", "-") : Format("  %11.0f\n", f.consistency));
+        out +=
+            LocalTimeText(record.time, "%Y-%m-%d %H:%M") + "  " +
+            Padded(Printable(record.learner), learnerWidth) + "  " +
+            Padded(LengthText(record.length), lengthWidth) + "  " +
+            Padded(TextKindName(record.text), 8) + "  " + FormatFixed(f.keystrokesPerMinute, 6, 0) +
+            "  " + FormatFixed(f.wordsPerMinute, 5, 1) + "  " +
+            FormatFixed(f.netWordsPerMinute, 5, 1) + "  " + FormatFixed(f.accuracy, 8, 1) + "  " +
+            (f.consistency < 0 ? std::string(10, ' ') + '-' : FormatFixed(f.consistency, 11, 0)) +
+            '\n';
     }
     return out;
 }
@@ -68,14 +71,17 @@ std::string TestsCsv(std::span<const SpeedTestRecord> records) {
     for (const SpeedTestRecord& record : records) {
         const TestFigures& f = record.figures;
         const bool words = record.length.unit == LengthUnit::Words;
-        out += LocalTimeText(record.time, "%Y-%m-%d %H:%M:%S") + ',' + Quoted(record.learner) +
-               Format(",%d,%s,%s", record.length.amount, words ? "words" : "seconds",
-                      TextKindName(record.text)) +
-               Format(",%d,%d,%d,%d,%.2f", f.keystrokes, f.characters, f.typed, f.errors,
-                      static_cast<double>(f.durationMs) / 1000.0) +
-               Format(",%.1f,%.1f,%.1f,%.1f,", f.keystrokesPerMinute, f.wordsPerMinute,
-                      f.netWordsPerMinute, f.accuracy) +
-               (f.consistency < 0 ? std::string("\n") : Format("%.1f\n", f.consistency));
+        out +=
+            LocalTimeText(record.time, "%Y-%m-%d %H:%M:%S") +
+            Fields({Quoted(record.learner), std::to_string(record.length.amount),
+                    words ? "words" : "seconds", TextKindName(record.text),
+                    std::to_string(f.keystrokes), std::to_string(f.characters),
+                    std::to_string(f.typed), std::to_string(f.errors),
+                    FormatFixed(static_cast<double>(f.durationMs) / 1000.0, 0, 2),
+                    FormatFixed(f.keystrokesPerMinute, 0, 1), FormatFixed(f.wordsPerMinute, 0, 1),
+                    FormatFixed(f.netWordsPerMinute, 0, 1), FormatFixed(f.accuracy, 0, 1),
+                    f.consistency < 0 ? "" : FormatFixed(f.consistency, 0, 1)}) +
+            '\n';
     }
     return out;
 }
