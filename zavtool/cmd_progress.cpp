@@ -1,8 +1,7 @@
 // zavtool progress FILE.zav [--config FOLDER]: a progress file as the tutor reads it, with the
 // figures of its history.
-#include <cstdio>
-
 #include "core/app/config.h"
+#include "core/base/number_format.h"
 #include "core/base/strings.h"
 #include "core/base/text_encoding.h"
 #include "core/course/progress_file.h"
@@ -19,14 +18,10 @@ std::string Bool(bool value) {
     return value ? "true" : "false";
 }
 std::string Float(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
-    return text;
+    return FormatGeneral(value, 9);  // as many digits as tell every float apart
 }
 std::string Speed(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%3.1f", value);
-    return text;
+    return FormatFixed(value, 3, 1);
 }
 
 void Line(const char* name, const std::string& value) {
