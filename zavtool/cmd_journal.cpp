@@ -1,9 +1,10 @@
 // zavtool journal [FILE.zav] [--since DATE] [--csv] [--keys] [--journal PATH]: the journal's
 // days (date, turns, minutes, letters per minute, error per cent) of one progress file or of
 // all, or with --keys each key's figures, as a table or as CSV for a spreadsheet.
-#include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
+#include "core/base/number_format.h"
 #include "core/stats/journal.h"
 #include "zavtool/commands.h"
 
@@ -14,10 +15,19 @@ constexpr char kUsage[] = QT_TRANSLATE_NOOP(
     "zavtool",
     "uso: zavtool journal [ARCHIVO.zav] [--since AAAA-MM-DD] [--csv] [--keys] [--journal RUTA]");
 
-std::string Format(const char* format, double a, double b = 0, double c = 0, double d = 0) {
-    char text[128];
-    std::snprintf(text, sizeof text, format, a, b, c, d);
-    return text;
+struct Figure {
+    double value;
+    int width;  // of its column in the table
+    int decimals;
+};
+
+// The figures of a row after its first column: CSV fields, or the table's columns two blanks
+// apart, each figure at its column's right; then the line break.
+std::string Figures(std::initializer_list<Figure> figures, bool csv) {
+    std::string out;
+    for (const Figure& f : figures)
+        out += (csv ? "," : "  ") + FormatFixed(f.value, csv ? 0 : f.width, f.decimals);
+    return out + '\n';
 }
 
 // A key as a spreadsheet reads it: quoted, with quotes doubled; blanks by name.
@@ -37,8 +47,9 @@ void PrintDays(const std::vector<JournalDay>& days, bool csv) {
         const double minutes = day.duration / 6000.0;
         const double lpm = day.duration > 0 ? day.letters * 6000.0 / day.duration : 0.0;
         const double errors = day.letters > 0 ? day.errors * 100.0 / day.letters : 0.0;
-        Out(day.date + Format(csv ? ",%.0f,%.2f,%.1f,%.2f\n" : "  %5.0f  %7.2f  %7.1f  %6.2f\n",
-                              day.turns, minutes, lpm, errors));
+        Out(day.date +
+            Figures({{double(day.turns), 5, 0}, {minutes, 7, 2}, {lpm, 7, 1}, {errors, 6, 2}},
+                    csv));
     }
 }
 
@@ -49,10 +60,12 @@ void PrintKeys(const std::vector<JournalKey>& keys, bool csv) {
         const double mean = key.timed > 0 ? double(key.milliseconds) / key.timed : 0.0;
         std::string name = KeyName(key.code, csv);
         if (!csv) name.resize(name.size() + (name.size() < 6 ? 6 - name.size() : 0), ' ');
-        Out(name +
-            Format(csv ? ",%.0f,%.0f,%.0f" : "  %5.0f  %7.0f  %7.0f", key.code, double(key.correct),
-                   double(key.timed)) +
-            Format(csv ? ",%.0f,%.0f\n" : "  %9.0f  %7.0f\n", key.medianMs, mean));
+        Out(name + Figures({{double(key.code), 5, 0},
+                            {double(key.correct), 7, 0},
+                            {double(key.timed), 7, 0},
+                            {key.medianMs, 9, 0},
+                            {mean, 7, 0}},
+                           csv));
     }
 }
 
