@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
@@ -64,9 +63,6 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(new zav::ui::CTutorStyle(QApplication::style()));
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    // Qt took the C library's locale from the environment; the core's printf-style figures
-    // must keep their decimal point under a Spanish locale.
-    std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(zav::ui::FromCp1252(zav::text::kOrganization));
     QApplication::setApplicationName(zav::ui::FromCp1252(zav::text::kAppName));
     zav::ui::InstallInterfaceLanguage();
