@@ -179,7 +179,7 @@ inline constexpr char kJournalGoesOn[] =
     QT_TRANSLATE_NOOP("ZAVType", "ZAVType sigue sin diario; su progreso se guarda como siempre.");
 inline constexpr char kJournalKeeps[] = QT_TRANSLATE_NOOP(
     "ZAVType",
-    "Las vueltas esperan y se escriben en cuanto se pueda; su progreso se guarda como siempre.");
+    "Las vueltas esperan y se escribirán en cuanto se pueda; su progreso se guarda como siempre.");
 // %1 is the journal's file, %2 the turns written at last.
 inline constexpr char kJournalBack[] = QT_TRANSLATE_NOOP(
     "ZAVType", "El diario de progreso %1 vuelve a escribirse: se han guardado %2 vueltas.");

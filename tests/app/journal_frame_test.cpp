@@ -75,10 +75,9 @@ TEST(JournalFrame, HistoryFollowsTheLearnerThroughSavesAndMovesAndShowsInProgres
     EXPECT_NE(t.Frame()->Journal().LearnerKey(), learner);
     t.prompts.files.push_back(moved);
     t.Trigger("fileOpen");
-    t.Frame()->Journal().WaitIdle();
-    EXPECT_EQ(t.Frame()->Journal().LearnerKey(), learner);
     t.TypeTurn();
     EXPECT_EQ(Days(t, learner)[0].turns, 3);
+    EXPECT_EQ(t.Frame()->Journal().LearnerKey(), learner);
 
     t.Trigger("viewStatistics");
     ui::CStatsDlg* stats = t.Frame()->findChild<ui::CStatsDlg*>();

@@ -94,11 +94,7 @@ void CJournalLink::DocumentReplaced(const QString& path, const CProgressStats& s
     }
     path_ = path;
     learner_.clear();
-    Post([this, file = path.toStdString(), stats] {
-        session_->Opened(file, stats);
-        // Found at once, so that the window knows whose history it shows.
-        Posted(session_->Learner());
-    });
+    Post([this, file = path.toStdString(), stats] { session_->Opened(file, stats); });
 }
 
 void CJournalLink::PathChanged(const QString& path) {
@@ -120,10 +116,6 @@ void CJournalLink::UseLearner(const std::string& name, const QString& path) {
     });
 }
 
-void CJournalLink::Posted(const std::string& learner) {
-    Answer([this, learner] { learner_ = learner; });
-}
-
 void CJournalLink::AddTurn(const CTurnRecord& record, const CKeyTimes& keys,
                            const std::string& course) {
     JournalTurn turn;
@@ -133,7 +125,10 @@ void CJournalLink::AddTurn(const CTurnRecord& record, const CKeyTimes& keys,
     turn.SetKeys(keys);
     Post([this, turn = std::move(turn)]() mutable {
         const JournalReport report = session_->AddTurn(std::move(turn));
-        Answer([this, report] { Report(report); });
+        Answer([this, report, learner = session_->Learner()] {
+            learner_ = learner;
+            Report(report);
+        });
     });
 }
 

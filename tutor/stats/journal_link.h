@@ -45,8 +45,8 @@ class CJournalLink : public QObject {
     void StartUntitled();
     // A learner by name, and their progress file (empty: none yet).
     void UseLearner(const std::string& name, const QString& path);
-    // The learner key of the turns on screen, as the journal's thread last told it; empty
-    // until it is known.
+    // The learner key of the turns on screen: an untitled document's at once, an opened file's
+    // once a turn of it has been written.
     const std::string& LearnerKey() const { return learner_; }
 
     void AddTurn(const CTurnRecord& record, const CKeyTimes& keys, const std::string& course);
@@ -74,7 +74,6 @@ class CJournalLink : public QObject {
     // Hands `answer` its value on the window's thread if `receiver` is still there.
     template <typename T>
     void AnswerTo(QPointer<QObject> receiver, std::function<void(T)> answer, T value);
-    void Posted(const std::string& learner);
     // The messages of a write: one for a failure, one for a damaged journal, one when turns
     // kept through a failure have been written after all.
     void Report(const JournalReport& report);
