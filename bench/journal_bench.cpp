@@ -32,6 +32,7 @@ struct JournalWriter : ITypingListener {
         JournalTurn turn{time, "Ana", "/cursos/Default", record, {}};
         turn.SetKeys(keys);
         last = journal->AddTurn(turn);
+        time += 86400 / 60;  // 60 turns a day
     }
 };
 
