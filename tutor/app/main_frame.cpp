@@ -232,7 +232,7 @@ CStatsDlg* CMainFrame::StatsDlg() {
     if (!statsDlg_) {
         statsDlg_ = new CStatsDlg(this);
         statsDlg_->SetProgressSource([this](CStatsDlg::ProgressAnswer answer) {
-            journal_->RequestProgress(statsDlg_, std::move(answer));
+            journal_->RequestProgressChart(statsDlg_, std::move(answer));
         });
         statsDlg_->SetKeySpeedSource([this](CStatsDlg::KeySpeedAnswer answer) {
             journal_->RequestKeySpeeds(statsDlg_, 30, std::move(answer));

@@ -61,14 +61,10 @@ void CStatsDlg::AskJournal(bool progress) {
     stale_ = !isVisible();
     if (stale_) return;
     if (progress) {
-        const ProgressAnswer show = [this](std::optional<std::vector<ProgressPeriod>> periods) {
-            ui_->progress->ShowPeriods(periods.value_or(std::vector<ProgressPeriod>{}),
-                                       periods.has_value());
-        };
         if (progressSource_)
-            progressSource_(show);
+            progressSource_([this](QImage chart) { ui_->progress->ShowChart(std::move(chart)); });
         else
-            show(std::nullopt);
+            ui_->progress->ShowPeriods({}, false);
     } else {
         const KeySpeedAnswer show = [this](std::vector<JournalKey> keys) {
             // The errors view may have been chosen meanwhile.

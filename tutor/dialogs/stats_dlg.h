@@ -5,6 +5,7 @@
 // asked for only while the dialog is shown, and drawn when they come: until then the old ones
 // stay.
 #include <QDialog>
+#include <QImage>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,9 +48,9 @@ class CStatsDlg : public QDialog {
     CKeyHeatMap* HeatMap() const;
     int KeyboardTab() const { return keyboardTab_; }
 
-    // Where the "Progreso" tab takes its days from: a source is given the answer to call, later
-    // or at once, on the window's thread; nothing when there is no journal.
-    using ProgressAnswer = std::function<void(std::optional<std::vector<ProgressPeriod>>)>;
+    // Where the "Progreso" tab takes its chart from (drawn by CProgressChart::Render): a source
+    // is given the answer to call, later or at once, on the window's thread.
+    using ProgressAnswer = std::function<void(QImage)>;
     using ProgressSource = std::function<void(ProgressAnswer)>;
     void SetProgressSource(ProgressSource source) { progressSource_ = std::move(source); }
     // Where the keyboard's "Velocidad" view takes each character's time per keystroke from.

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "shared/prompts.h"
+#include "tutor/stats/progress_chart.h"
 #include "tutor/texts.h"
 
 namespace zav::ui {
@@ -132,10 +133,21 @@ void CJournalLink::AddTurn(const CTurnRecord& record, const CKeyTimes& keys,
     });
 }
 
-void CJournalLink::RequestProgress(QObject* receiver, ProgressAnswer answer) {
+void CJournalLink::RequestProgressChart(QObject* receiver, ChartAnswer answer) {
     const std::time_t now = std::time(nullptr);
     Post([this, receiver = QPointer<QObject>(receiver), answer = std::move(answer), now] {
-        AnswerTo(receiver, answer, session_->Progress(now));
+        const auto periods = session_->Progress(now);
+        AnswerTo(receiver, answer,
+                 CProgressChart::Render(periods.value_or(std::vector<ProgressPeriod>{}),
+                                        periods.has_value()));
+    });
+}
+
+void CJournalLink::WhenIdle(QObject* receiver, std::function<void()> done) {
+    Post([this, receiver = QPointer<QObject>(receiver), done = std::move(done)] {
+        Answer([receiver, done] {
+            if (receiver) done();
+        });
     });
 }
 

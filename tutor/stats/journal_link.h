@@ -5,6 +5,7 @@
 // never waits for the disk, a lock or a long query, and the typing and the progress file never
 // depend on the journal. Answers come back on the window's thread. The journal file is opened
 // when it is first needed: a window that is only looked at never opens the database.
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -52,18 +53,19 @@ class CJournalLink : public QObject {
     void AddTurn(const CTurnRecord& record, const CKeyTimes& keys, const std::string& course);
 
     // The figures of the current learner, handed to `answer` on the window's thread unless
-    // `receiver` is gone by then. The "Progreso" chart's periods (nothing without a journal),
-    // each key's median milliseconds per keystroke over the last `days` days, the slowest
-    // letters of the last 30 days.
-    using ProgressAnswer = std::function<void(std::optional<std::vector<ProgressPeriod>>)>;
+    // `receiver` is gone by then: the "Progreso" chart, drawn on the journal's thread (it says
+    // so when there is no journal); each key's median milliseconds per keystroke over the last
+    // `days` days; the slowest letters of the last 30 days.
+    using ChartAnswer = std::function<void(QImage)>;
     using KeySpeedAnswer = std::function<void(std::vector<JournalKey>)>;
     using LettersAnswer = std::function<void(std::string)>;
-    void RequestProgress(QObject* receiver, ProgressAnswer answer);
+    void RequestProgressChart(QObject* receiver, ChartAnswer answer);
     void RequestKeySpeeds(QObject* receiver, int days, KeySpeedAnswer answer);
     void RequestSlowLetters(QObject* receiver, LettersAnswer answer);
 
-    // Waits until the journal's thread has done everything asked so far and its answers have
-    // been handed over (tests and benchmarks).
+    // Calls `done` on the window's thread once the journal's thread has done everything asked
+    // so far and handed over its answers; WaitIdle waits for that (tests and benchmarks).
+    void WhenIdle(QObject* receiver, std::function<void()> done);
     void WaitIdle();
 
   private:
