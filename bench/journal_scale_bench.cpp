@@ -9,7 +9,8 @@
 //
 // "held" is the longest time the window's event loop was away, from the interaction until its
 // figures are on screen (a 1 ms timer ticks throughout): the frozen window a user would see.
-// Time is its mean over the iterations; max_ms the worst, answer_ms when the figures came.
+// Time is its mean over the iterations; max_ms the worst, answer_ms when the figures came,
+// main_cpu_ms the window's thread's own work in it (what "held" is on an idle machine).
 // - TutorStart: the tutor made and shown with the learner's progress file (size 0: no journal).
 // - TurnEnd/never: the last key of a line, the statistics never opened; /progreso and
 //   /velocidad: with that tab of the statistics open; /closed: after they were closed again.
@@ -23,6 +24,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -44,6 +46,7 @@
 
 #include "core/course/progress_file.h"
 #include "core/stats/journal.h"
+#include "core/stats/progress_periods.h"
 #include "core/typing/typing_engine.h"
 #include "shared/prompts.h"
 #include "shared/qt_text.h"
@@ -51,6 +54,7 @@
 #include "tutor/app/zavtype_app.h"
 #include "tutor/dialogs/stats_dlg.h"
 #include "tutor/stats/journal_link.h"
+#include "tutor/stats/progress_chart.h"
 #include "tutor/typing/zavtype_view.h"
 
 namespace {
@@ -77,7 +81,7 @@ void FinishJournal(CJournal& journal, const std::string& progressFile) {
 
 // Calls `done` when the journal has done everything asked of it so far.
 void WhenJournalIdle(ui::CMainFrame* frame, QObject* receiver, std::function<void()> done) {
-    frame->Journal().RequestProgress(receiver, [done](auto) { done(); });
+    frame->Journal().WhenIdle(receiver, std::move(done));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -223,7 +227,14 @@ struct Tutor {
 struct Held {
     double heldMs = 0;
     double answerMs = 0;
+    double mainCpuMs = 0;  // the window's thread's own work, whatever else the machine runs
 };
+
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec * 1e-6;
+}
 
 // The longest the event loop was away from `trigger` on until the journal had answered and the
 // window had drawn the answer.
@@ -237,6 +248,7 @@ Held Measure(Tutor& t, const std::function<void()>& trigger) {
         last = clock.nsecsElapsed();
     });
     tick.start(1);
+    const double cpu = ThreadCpuMs();
     clock.start();
     trigger();
     bool done = false;
@@ -245,7 +257,7 @@ Held Measure(Tutor& t, const std::function<void()>& trigger) {
     const qint64 answered = clock.nsecsElapsed();
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     longest = std::max(longest, clock.nsecsElapsed() - last);
-    return {longest * 1e-6, answered * 1e-6};
+    return {longest * 1e-6, answered * 1e-6, ThreadCpuMs() - cpu};
 }
 
 std::unique_ptr<Tutor> current;
@@ -261,13 +273,16 @@ Tutor& TutorOf(int size) {
 }
 
 void Report(benchmark::State& state, const std::vector<Held>& runs) {
-    double worst = 0, answer = 0;
+    double worst = 0, answer = 0, cpu = 0;
     for (const Held& run : runs) {
         worst = std::max(worst, run.heldMs);
         answer += run.answerMs;
+        cpu += run.mainCpuMs;
     }
+    const double count = runs.empty() ? 1.0 : double(runs.size());
     state.counters["max_ms"] = worst;
-    state.counters["answer_ms"] = runs.empty() ? 0 : answer / runs.size();
+    state.counters["answer_ms"] = answer / count;
+    state.counters["main_cpu_ms"] = cpu / count;
 }
 
 // Runs `measured` once per iteration after `before` (not measured).
@@ -315,6 +330,20 @@ void TutorStart(benchmark::State& state, int size) {
         QApplication::processEvents();
     }
     fs::remove_all(data);
+}
+
+// Drawing the "Progreso" chart of the journal's periods (on the journal's thread in this version).
+void ProgressChartDraw(benchmark::State& state, int size) {
+    CJournal journal(JournalOf(size));
+    if (journal.OpenForReading() != JournalStatus::Ok) {
+        state.SkipWithError("no journal");
+        return;
+    }
+    const auto periods = ProgressPeriods(journal.Days(ProgressFile().string(), ""),
+                                         JournalLocalDate(std::time(nullptr)));
+    ui::CProgressChart chart;
+    for (auto _ : state) chart.ShowPeriods(periods, true);
+    state.counters["periods"] = static_cast<double>(periods.size());
 }
 
 double PeakMiB() {
@@ -419,6 +448,8 @@ void Register(const std::vector<int>& sizes) {
             s.counters["peak_MiB"] = PeakMiB();
         })->Iterations(1);
         timed(RegisterBenchmark(("ZavtoolKeys" + n).c_str(), ZavtoolKeys, size), 3);
+        RegisterBenchmark(("ProgressChartDraw" + n).c_str(), ProgressChartDraw, size)
+            ->Unit(benchmark::kMillisecond);
     }
 }
 
