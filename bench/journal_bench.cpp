@@ -29,7 +29,10 @@ struct JournalWriter : ITypingListener {
     std::time_t time = 1'765'000'000;
     JournalStatus last = JournalStatus::Ok;
     void TurnRecorded(const CTurnRecord& record, const CKeyTimes& keys) override {
-        last = journal->AddTurn({time, "/home/ana/ana.zav", "/cursos/Default", record, &keys});
+        JournalTurn turn{time, "Ana", "/cursos/Default", record, {}};
+        turn.SetKeys(keys);
+        last = journal->AddTurn(turn);
+        time += 86400 / 60;  // 60 turns a day
     }
 };
 

@@ -834,10 +834,6 @@ Type some letters.</translation>
         <translation>The progress journal %1 cannot be used.</translation>
     </message>
     <message>
-        <source>El diario de progreso %1 estaba dañado: se ha guardado aparte como %2 y se empieza uno nuevo.</source>
-        <translation>The progress journal %1 was damaged: it has been set aside as %2 and a new one is started.</translation>
-    </message>
-    <message>
         <source>ZAVType sigue sin diario; su progreso se guarda como siempre.</source>
         <translation>ZAVType goes on without a journal; your progress is saved as always.</translation>
     </message>
@@ -916,6 +912,18 @@ Type some letters.</translation>
     <message>
         <source>Mayúsculas nuevas: Mayús con el meñique de la otra mano</source>
         <translation>New capitals: Shift with the little finger of the other hand</translation>
+    </message>
+    <message>
+        <source>El diario de progreso %1 estaba dañado: se ha guardado aparte como %2 y se empieza uno nuevo con las %3 vueltas que se han podido leer.</source>
+        <translation>The progress journal %1 was damaged: it has been set aside as %2 and a new one is started with the %3 turns that could be read.</translation>
+    </message>
+    <message>
+        <source>Las vueltas esperan y se escribirán en cuanto se pueda; su progreso se guarda como siempre.</source>
+        <translation>Turns are kept and will be written as soon as possible; your progress is saved as always.</translation>
+    </message>
+    <message>
+        <source>El diario de progreso %1 vuelve a escribirse: se han guardado %2 vueltas.</source>
+        <translation>The progress journal %1 can be written again: %2 turns have been saved.</translation>
     </message>
 </context>
 <context>
@@ -1037,16 +1045,8 @@ Type some letters.</translation>
         <translation>cannot write %1</translation>
     </message>
     <message>
-        <source>uso: zavtool journal [ARCHIVO.zav] [--since AAAA-MM-DD] [--csv] [--keys] [--journal RUTA]</source>
-        <translation>usage: zavtool journal [FILE.zav] [--since YYYY-MM-DD] [--csv] [--keys] [--journal PATH]</translation>
-    </message>
-    <message>
         <source>no hay diario en %1</source>
         <translation>no journal at %1</translation>
-    </message>
-    <message>
-        <source>no se puede abrir el diario %1</source>
-        <translation>cannot open the journal %1</translation>
     </message>
     <message>
         <source>uso: zavtool new SALIDA.zav [--config CARPETA] [--course CURSO]</source>
@@ -1143,6 +1143,22 @@ commands:
     <message>
         <source>train --keys LETRAS [--weak LETRAS] [--count N] [--seed N]   líneas de entrenamiento</source>
         <translation>train --keys LETTERS [--weak LETTERS] [--count N] [--seed N]   adaptive practice lines</translation>
+    </message>
+    <message>
+        <source>uso: zavtool journal [ARCHIVO.zav | --learner NOMBRE] [--since AAAA-MM-DD] [--csv] [--keys] [--journal RUTA]</source>
+        <translation>usage: zavtool journal [FILE.zav | --learner NAME] [--since YYYY-MM-DD] [--csv] [--keys] [--journal PATH]</translation>
+    </message>
+    <message>
+        <source>%1: escrito por un ZAVType más reciente</source>
+        <translation>%1: written by a newer ZAVType</translation>
+    </message>
+    <message>
+        <source>el diario %1 está dañado; ZAVType lo apartará y recuperará lo que pueda leer la próxima vez que lo use</source>
+        <translation>the journal %1 is damaged; ZAVType will set it aside and recover what it can read the next time it uses it</translation>
+    </message>
+    <message>
+        <source>no se puede leer el diario %1</source>
+        <translation>cannot read the journal %1</translation>
     </message>
 </context>
 </TS>

@@ -1,19 +1,23 @@
-// zavtool journal [FILE.zav] [--since DATE] [--csv] [--keys] [--journal PATH]: the journal's
-// days (date, turns, minutes, letters per minute, error per cent) of one progress file or of
-// all, or with --keys each key's figures, as a table or as CSV for a spreadsheet.
+// zavtool journal [FILE.zav | --learner NAME] [--since DATE] [--csv] [--keys] [--journal PATH]:
+// the journal's days (date, turns, minutes, letters per minute, error per cent) of one learner
+// or of all, or with --keys each key's figures, as a table or as CSV for a spreadsheet. It only
+// reads: the journal is never changed, and a damaged one is reported, not repaired.
 #include <cstdlib>
 #include <initializer_list>
 
 #include "core/base/number_format.h"
+#include "core/base/textfile.h"
+#include "core/course/progress_file.h"
 #include "core/stats/journal.h"
 #include "zavtool/commands.h"
 
 namespace zav::tool {
 namespace {
 
-constexpr char kUsage[] = QT_TRANSLATE_NOOP(
-    "zavtool",
-    "uso: zavtool journal [ARCHIVO.zav] [--since AAAA-MM-DD] [--csv] [--keys] [--journal RUTA]");
+constexpr char kUsage[] =
+    QT_TRANSLATE_NOOP("zavtool",
+                      "uso: zavtool journal [ARCHIVO.zav | --learner NOMBRE] [--since AAAA-MM-DD] "
+                      "[--csv] [--keys] [--journal RUTA]");
 
 struct Figure {
     double value;
@@ -54,8 +58,8 @@ void PrintDays(const std::vector<JournalDay>& days, bool csv) {
 }
 
 void PrintKeys(const std::vector<JournalKey>& keys, bool csv) {
-    Out(csv ? "key,code,correct,timed,median_ms,mean_ms\n"
-            : "key      code  correct    timed  median_ms  mean_ms\n");
+    Out(csv ? "key,code,correct,timed,median_ms,mean_ms,errors\n"
+            : "key      code  correct    timed  median_ms  mean_ms   errors\n");
     for (const JournalKey& key : keys) {
         const double mean = key.timed > 0 ? double(key.milliseconds) / key.timed : 0.0;
         std::string name = KeyName(key.code, csv);
@@ -64,15 +68,26 @@ void PrintKeys(const std::vector<JournalKey>& keys, bool csv) {
                             {double(key.correct), 7, 0},
                             {double(key.timed), 7, 0},
                             {key.medianMs, 9, 0},
-                            {mean, 7, 0}},
+                            {mean, 7, 0},
+                            {double(key.errors), 7, 0}},
                            csv));
     }
+}
+
+// The learner of the progress file `path`: the one the journal binds it to or knows by its
+// newest turns, else the file itself (the turns of a file the tutor saw before learners).
+std::string LearnerOfFile(const CJournal& journal, const std::string& path) {
+    CZAVTypeDoc doc;
+    if (const auto bytes = ReadBinaryFile(path); !bytes || !DecodeProgress(*bytes, doc).Ok())
+        doc.stats = {};
+    const std::string learner = journal.LearnerOfDocument(path, doc.stats);
+    return learner.empty() ? path : learner;
 }
 
 }  // namespace
 
 int RunJournal(Args args) {
-    std::string document, since;
+    std::string document, learner, since;
     std::filesystem::path file = JournalDefaultFile();
     bool csv = false, keys = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -85,38 +100,50 @@ int RunJournal(Args args) {
             since = args[++i];
         } else if (arg == "--journal" && i + 1 < args.size()) {
             file = args[++i];
+        } else if (arg == "--learner" && i + 1 < args.size() && learner.empty()) {
+            learner = args[++i];
         } else if (arg.rfind("--", 0) != 0 && document.empty()) {
-            // The tutor files turns under the progress file's absolute path.
+            // The tutor binds progress files by their absolute path.
             document = std::filesystem::absolute(arg).lexically_normal().string();
         } else {
             return Fail(Tr(kUsage));
         }
     }
+    if (!document.empty() && !learner.empty()) return Fail(Tr(kUsage));
     int y = 0, m = 0, d = 0;
     if (!since.empty() && (std::sscanf(since.c_str(), "%4d-%2d-%2d", &y, &m, &d) != 3 || m < 1 ||
                            m > 12 || d < 1 || d > 31))
         return Fail("--since espera una fecha AAAA-MM-DD, no «" + since + "»");
-    // Reading must not leave a journal behind where there was none.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        return Fail(Tr(QT_TRANSLATE_NOOP("zavtool", "no hay diario en %1"), {file.string()}));
     CJournal journal(file);
-    switch (journal.Open()) {
-        case JournalStatus::Ok:
-            break;
-        case JournalStatus::SetAside:
-            Notice("el diario estaba dañado: apartado como " + journal.SetAsidePath().string());
-            break;
-        case JournalStatus::Newer:
-            return Fail(file.string() + ": escrito por un ZAVType más reciente");
-        default:
-            return Fail(Tr(QT_TRANSLATE_NOOP("zavtool", "no se puede abrir el diario %1"),
-                           {file.string()}));
+    const JournalStatus opened = journal.OpenForReading();
+    if (opened == JournalStatus::Missing)
+        return Fail(Tr(QT_TRANSLATE_NOOP("zavtool", "no hay diario en %1"), {file.string()}));
+    if (opened == JournalStatus::Newer)
+        return Fail(Tr(QT_TRANSLATE_NOOP("zavtool", "%1: escrito por un ZAVType más reciente"),
+                       {file.string()}));
+    std::vector<JournalKey> keyRows;
+    std::vector<JournalDay> dayRows;
+    if (opened == JournalStatus::Ok) {
+        if (!document.empty()) learner = LearnerOfFile(journal, document);
+        if (keys)
+            keyRows = journal.Keys(learner, since);
+        else
+            dayRows = journal.Days(learner, since);
     }
+    // Nothing of a damaged journal is printed as if it were whole; the tutor sets it aside and
+    // carries over what can be read the next time it opens it.
+    if (opened == JournalStatus::Damaged || journal.ReadStatus() == JournalStatus::Damaged)
+        return Fail(Tr(QT_TRANSLATE_NOOP("zavtool",
+                                         "el diario %1 está dañado; ZAVType lo apartará y "
+                                         "recuperará lo que pueda leer la próxima vez que lo use"),
+                       {file.string()}));
+    if (opened != JournalStatus::Ok || journal.ReadStatus() != JournalStatus::Ok)
+        return Fail(
+            Tr(QT_TRANSLATE_NOOP("zavtool", "no se puede leer el diario %1"), {file.string()}));
     if (keys)
-        PrintKeys(journal.Keys(document, since), csv);
+        PrintKeys(keyRows, csv);
     else
-        PrintDays(journal.Days(document, since), csv);
+        PrintDays(dayRows, csv);
     return 0;
 }
 

@@ -1,3 +1,5 @@
+// The journal's connection and its writing: opening for writing or for reading, the turns, tests
+// and documents written, and the recovery of a damaged journal.
 #include "core/stats/journal.h"
 
 #include <chrono>
@@ -5,78 +7,15 @@
 #include <system_error>
 #include <thread>
 
-#include "core/stats/sqlite_library.h"
+#include "core/stats/journal_salvage.h"
+#include "core/stats/journal_schema.h"
+#include "core/stats/journal_sql.h"
 
 namespace zav {
+
+using namespace journal;
+
 namespace {
-
-// Turns and their keys. Times are UTC text, which SQLite's date functions read; strings are
-// stored as the tutor holds them (error letters are Windows-1252 bytes, hence a blob).
-const std::vector<const char*> kMigrations = {
-    // 0 → 1: the turns.
-    "CREATE TABLE turns("
-    " id INTEGER PRIMARY KEY,"
-    " time TEXT NOT NULL,"
-    " document TEXT NOT NULL,"
-    " course TEXT NOT NULL,"
-    " exercise INTEGER NOT NULL,"
-    " kind INTEGER NOT NULL,"
-    " letters INTEGER NOT NULL,"
-    " errors INTEGER NOT NULL,"
-    " duration INTEGER NOT NULL,"
-    " words INTEGER NOT NULL,"
-    " error_letters BLOB NOT NULL);",
-    // 1 → 2: the speed of every key of a turn.
-    "CREATE TABLE turn_keys("
-    " turn INTEGER NOT NULL REFERENCES turns(id) ON DELETE CASCADE,"
-    " code INTEGER NOT NULL,"
-    " correct INTEGER NOT NULL,"
-    " timed INTEGER NOT NULL,"
-    " ms INTEGER NOT NULL,"
-    " PRIMARY KEY(turn, code)) WITHOUT ROWID;",
-    // 2 → 3: a document's turns in time order, for the charts.
-    "CREATE INDEX turns_by_document ON turns(document, time);",
-};
-
-bool Damaged(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-JournalStatus Classify(int code) {
-    switch (code & 0xff) {
-        case SQLITE_FULL:
-            return JournalStatus::Full;
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-            return JournalStatus::Locked;
-        case SQLITE_READONLY:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_AUTH:
-            return JournalStatus::Unwritable;
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB:
-            return JournalStatus::SetAside;
-        default:
-            return JournalStatus::Failed;
-    }
-}
-
-int Exec(sqlite3* db, const char* sql) {
-    return Sql().exec(db, sql, nullptr, nullptr, nullptr);
-}
-
-int ReadVersion(sqlite3* db, int& version) {
-    sqlite3_stmt* query = nullptr;
-    int code = Sql().prepare_v2(db, "PRAGMA user_version;", -1, &query, nullptr);
-    if (code == SQLITE_OK && (code = Sql().step(query)) == SQLITE_ROW) {
-        version = Sql().column_int(query, 0);
-        code = SQLITE_OK;
-    }
-    Sql().finalize(query);
-    return code;
-}
 
 // WAL lets readers and one writer work side by side; NORMAL syncs at checkpoints only, so a turn's
 // commit costs no disk flush and a crash can lose at most the last turns, never the journal.
@@ -93,7 +32,7 @@ int SwitchToWal(sqlite3* db, int busyMilliseconds) {
         if ((code = ReadVersion(db, version)) == SQLITE_OK)
             code = Exec(db, "PRAGMA journal_mode=WAL;");
     }
-    return code;
+    return code == SQLITE_OK ? Exec(db, "PRAGMA synchronous=NORMAL;") : code;
 }
 
 std::string TimeText(std::time_t time, bool utc, const char* format) {
@@ -116,101 +55,119 @@ std::string JournalLocalDate(std::time_t time) {
     return TimeText(time, false, "%Y-%m-%d");
 }
 
-const std::vector<const char*>& CJournal::Migrations() {
-    return kMigrations;
+void JournalTurn::SetKeys(const CKeyTimes& times) {
+    keys.clear();
+    for (int code = 0; code < 256; ++code) {
+        const KeyFigures& key = times[static_cast<unsigned char>(code)];
+        if (key.correct > 0 || key.errors > 0) keys.emplace_back(code, key);
+    }
 }
 
 CJournal::CJournal(std::filesystem::path file, int busyMilliseconds)
-    : file_(std::move(file)), busyMilliseconds_(busyMilliseconds) {}
+    : file_(std::move(file)), busyMilliseconds_(busyMilliseconds), probe_(FileSystemType) {}
 
 CJournal::~CJournal() {
     Close();
 }
 
+void CJournal::SetFileSystemProbe(std::function<long(const std::filesystem::path&)> probe) {
+    probe_ = std::move(probe);
+}
+
 void CJournal::Close() {
-    if (!db_) return;
-    Sql().finalize(insertTurn_);
-    Sql().finalize(insertKey_);
-    insertTurn_ = insertKey_ = nullptr;
-    Sql().close(db_);
+    sqlite3_close(db_);
     db_ = nullptr;
 }
 
 JournalStatus CJournal::Open() {
     Close();
-    if (!Sqlite()) return JournalStatus::Failed;
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
     if (error)
         return error == std::errc::no_space_on_device ? JournalStatus::Full
                                                       : JournalStatus::Unwritable;
     const JournalStatus status = OpenFile();
-    if (status != JournalStatus::SetAside) return status;
-    if (!SetAside()) return JournalStatus::Failed;
-    const JournalStatus fresh = OpenFile();
-    return fresh == JournalStatus::Ok ? JournalStatus::SetAside : fresh;
+    return status == JournalStatus::Damaged ? Recover() : status;
 }
 
 JournalStatus CJournal::OpenFile() {
-    int code =
-        Sql().open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (code != SQLITE_OK) return Fail(code);
-    Sql().extended_result_codes(db_, 1);
-    // Two tutors share one journal: a writer waits for the other instead of failing at once.
-    Sql().busy_timeout(db_, busyMilliseconds_);
+    int code = OpenForWriting(file_, busyMilliseconds_, &db_);
     // A journal of a newer tutor is not touched at all, not even to switch its log mode.
     int version = 0;
-    if ((code = ReadVersion(db_, version)) != SQLITE_OK) return Fail(code);
+    if (code == SQLITE_OK) code = ReadVersion(db_, version);
+    if (code == SQLITE_OK && version > kVersion) {
+        Close();
+        return JournalStatus::Newer;
+    }
+    // Network file systems share no memory between machines, which WAL needs: there a rollback
+    // journal, synced at every commit, keeps the file whole.
+    if (code == SQLITE_OK)
+        code = IsNetworkFileSystem(probe_ ? probe_(file_.parent_path()) : 0)
+                   ? Exec(db_, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;")
+                   : SwitchToWal(db_, busyMilliseconds_);
+    if (code == SQLITE_OK) code = Exec(db_, "PRAGMA foreign_keys=ON;");
+    if (code == SQLITE_OK) code = Migrate(db_, version);
+    if (code == SQLITE_OK) return JournalStatus::Ok;
+    Close();
+    return version > kVersion ? JournalStatus::Newer : Classify(code);
+}
+
+JournalStatus CJournal::OpenForReading() {
+    Close();
+    readStatus_ = JournalStatus::Ok;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file_, error)) return JournalStatus::Missing;
+    int code = journal::OpenForReading(file_, busyMilliseconds_, &db_);
+    int version = 0;
+    if (code == SQLITE_OK) code = ReadVersion(db_, version);
+    if (code == SQLITE_OK) code = Exec(db_, "PRAGMA query_only=ON;");
+    if (code != SQLITE_OK) {
+        Close();
+        return Classify(code);
+    }
     if (version > kVersion) {
         Close();
         return JournalStatus::Newer;
     }
-    if ((code = SwitchToWal(db_, busyMilliseconds_)) != SQLITE_OK ||
-        (code = Exec(db_, "PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;")) != SQLITE_OK)
-        return Fail(code);
-    const JournalStatus migrated = Migrate();
-    if (migrated != JournalStatus::Ok) return migrated;
-    code = Sql().prepare_v2(db_,
-                            "INSERT INTO turns(time, document, course, exercise, kind, "
-                            "letters, errors, duration, words, error_letters) "
-                            "VALUES(?,?,?,?,?,?,?,?,?,?)",
-                            -1, &insertTurn_, nullptr);
-    if (code == SQLITE_OK)
-        code = Sql().prepare_v2(
-            db_, "INSERT INTO turn_keys(turn, code, correct, timed, ms) VALUES(?,?,?,?,?)", -1,
-            &insertKey_, nullptr);
-    return code == SQLITE_OK ? JournalStatus::Ok : Fail(code);
+    return version < kVersion ? OpenReadCopy(version) : JournalStatus::Ok;
 }
 
-// Two tutors may start at once: the version is read and raised inside one write transaction.
-JournalStatus CJournal::Migrate() {
-    int code = Exec(db_, "BEGIN IMMEDIATE;");
-    if (code != SQLITE_OK) return Fail(code);
-    int version = 0;
-    code = ReadVersion(db_, version);
-    if (code == SQLITE_OK && version > kVersion) {
-        Exec(db_, "ROLLBACK;");
-        Close();
-        return JournalStatus::Newer;
+// An older journal is read through a temporary copy brought up to date, so that the reader
+// never migrates the user's file.
+JournalStatus CJournal::OpenReadCopy(int version) {
+    sqlite3* copy = nullptr;
+    int code = OpenTemporary(&copy);
+    if (code == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+        code = backup ? sqlite3_backup_step(backup, -1) : sqlite3_extended_errcode(copy);
+        if (code == SQLITE_DONE) code = SQLITE_OK;
+        if (backup && sqlite3_backup_finish(backup) != SQLITE_OK && code == SQLITE_OK)
+            code = sqlite3_extended_errcode(copy);
     }
-    for (int step = version; code == SQLITE_OK && step < kVersion; ++step)
-        code = Exec(db_, kMigrations[step]);
-    if (code == SQLITE_OK && version < kVersion)
-        code = Exec(db_, ("PRAGMA user_version=" + std::to_string(kVersion) + ";").c_str());
-    if (code == SQLITE_OK) code = Exec(db_, "COMMIT;");
-    if (code != SQLITE_OK) {
-        Exec(db_, "ROLLBACK;");
-        return Fail(code);
+    if (code == SQLITE_OK && (code = Exec(copy, "BEGIN;")) == SQLITE_OK) {
+        code = ApplySteps(copy, version);
+        Exec(copy, code == SQLITE_OK ? "COMMIT;" : "ROLLBACK;");
     }
-    return JournalStatus::Ok;
-}
-
-JournalStatus CJournal::Fail(int code) {
+    Close();
+    db_ = copy;
+    if (code == SQLITE_OK) return JournalStatus::Ok;
     Close();
     return Classify(code);
 }
 
-// The damaged file and its write-ahead log keep their data under a new name beside the old.
+// The damaged file and its write-ahead log keep their data under a new name beside the old; a
+// new journal takes every turn that can still be read from it.
+JournalStatus CJournal::Recover() {
+    Close();
+    salvaged_ = 0;
+    if (!SetAside()) return JournalStatus::Failed;
+    const JournalStatus fresh = OpenFile();
+    if (fresh != JournalStatus::Ok)
+        return fresh == JournalStatus::Damaged ? JournalStatus::Failed : fresh;
+    salvaged_ = SalvageJournal(setAside_, db_);
+    return JournalStatus::SetAside;
+}
+
 bool CJournal::SetAside() {
     const std::string stamp = TimeText(std::time(nullptr), true, "%Y%m%d-%H%M%S");
     std::filesystem::path target;
@@ -233,67 +190,79 @@ bool CJournal::SetAside() {
     return true;
 }
 
-JournalStatus CJournal::AddTurn(const JournalTurn& turn) {
-    if (!db_) return JournalStatus::Closed;
-    const int code = WriteTurn(turn);
+JournalStatus CJournal::Written(int code, const std::function<int()>& write) {
     if (code == SQLITE_OK) return JournalStatus::Ok;
-    if (!Damaged(code)) return Fail(code);
-    Close();
-    if (!SetAside() || OpenFile() != JournalStatus::Ok) {
-        Close();
-        return JournalStatus::Failed;
+    if (IsDamage(code)) {
+        const JournalStatus recovered = Recover();
+        if (recovered != JournalStatus::SetAside) return recovered;
+        const int again = write();
+        return again == SQLITE_OK ? JournalStatus::SetAside : Classify(again);
     }
-    WriteTurn(turn);
-    return JournalStatus::SetAside;
+    const JournalStatus status = Classify(code);
+    // A full disk or a lock pass; anything else is tried again on a new connection.
+    if (status != JournalStatus::Full && status != JournalStatus::Locked) Close();
+    return status;
 }
 
+JournalStatus CJournal::AddTurn(const JournalTurn& turn) {
+    if (!db_) return JournalStatus::Closed;
+    return Written(WriteTurn(turn), [&] { return WriteTurn(turn); });
+}
+
+// The turn, its keys and the summaries of its day, all or nothing.
 int CJournal::WriteTurn(const JournalTurn& turn) {
     int code = Exec(db_, "BEGIN IMMEDIATE;");
     if (code != SQLITE_OK) return code;
     const CTurnRecord& r = turn.record;
-    const std::string time = JournalUtcText(turn.time);
-    Sql().bind_text(insertTurn_, 1, time.data(), static_cast<int>(time.size()), SQLITE_STATIC);
-    Sql().bind_text(insertTurn_, 2, turn.document.data(), static_cast<int>(turn.document.size()),
-                    SQLITE_STATIC);
-    Sql().bind_text(insertTurn_, 3, turn.course.data(), static_cast<int>(turn.course.size()),
-                    SQLITE_STATIC);
-    const int numbers[] = {r.exercise, r.kind, r.letters, r.errors, r.duration, r.words};
-    for (int i = 0; i < 6; ++i) Sql().bind_int(insertTurn_, 4 + i, numbers[i]);
-    Sql().bind_blob(insertTurn_, 10, r.errorLetters.data(), static_cast<int>(r.errorLetters.size()),
-                    SQLITE_STATIC);
-    bool ok = Sql().step(insertTurn_) == SQLITE_DONE;
-    Sql().reset(insertTurn_);
-    const sqlite3_int64 id = Sql().last_insert_rowid(db_);
-    for (int code = 0; ok && turn.keys && code < 256; ++code) {
-        const KeyFigures& key = (*turn.keys)[static_cast<unsigned char>(code)];
-        if (key.correct == 0) continue;
-        Sql().bind_int64(insertKey_, 1, id);
-        Sql().bind_int(insertKey_, 2, code);
-        Sql().bind_int(insertKey_, 3, key.correct);
-        Sql().bind_int(insertKey_, 4, key.timed);
-        Sql().bind_int64(insertKey_, 5, key.milliseconds);
-        ok = Sql().step(insertKey_) == SQLITE_DONE;
-        Sql().reset(insertKey_);
+    CStatement insert(db_,
+                      "INSERT INTO turns(time, learner, course, exercise, kind, letters, errors, "
+                      "duration, words, error_letters) VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10)");
+    insert.Bind(1, JournalUtcText(turn.time)).Bind(2, turn.learner).Bind(3, turn.course);
+    insert.Bind(4, r.exercise).Bind(5, r.kind).Bind(6, r.letters).Bind(7, r.errors);
+    insert.Bind(8, r.duration).Bind(9, r.words).BindBlob(10, r.errorLetters);
+    code = insert.Run();
+    const long long id = sqlite3_last_insert_rowid(db_);
+    CStatement key(db_,
+                   "INSERT INTO turn_keys(turn, code, correct, timed, ms, errors) "
+                   "VALUES(?1,?2,?3,?4,?5,?6)");
+    for (std::size_t i = 0; code == SQLITE_OK && i < turn.keys.size(); ++i) {
+        const auto& [character, figures] = turn.keys[i];
+        key.Bind(1, id).Bind(2, character).Bind(3, figures.correct).Bind(4, figures.timed);
+        code = key.Bind(5, figures.milliseconds).Bind(6, figures.errors).Run();
     }
-    if (ok && (code = Exec(db_, "COMMIT;")) == SQLITE_OK) return SQLITE_OK;
-    const int failure = ok ? code : Sql().extended_errcode(db_);
-    Exec(db_, "ROLLBACK;");
-    return failure == SQLITE_OK ? SQLITE_ERROR : failure;
+    if (code == SQLITE_OK) code = RefreshDay(db_, turn.learner, turn.time);
+    if (code == SQLITE_OK) code = Exec(db_, "COMMIT;");
+    if (code != SQLITE_OK) Exec(db_, "ROLLBACK;");
+    return code;
 }
 
-JournalStatus CJournal::MoveDocument(const std::string& from, const std::string& to) {
+JournalStatus CJournal::AddTest(const JournalTest& test) {
     if (!db_) return JournalStatus::Closed;
-    sqlite3_stmt* update = nullptr;
-    int code = Sql().prepare_v2(db_, "UPDATE turns SET document=?1 WHERE document=?2", -1, &update,
-                                nullptr);
-    if (code == SQLITE_OK) {
-        Sql().bind_text(update, 1, to.data(), static_cast<int>(to.size()), SQLITE_STATIC);
-        Sql().bind_text(update, 2, from.data(), static_cast<int>(from.size()), SQLITE_STATIC);
-        code = Sql().step(update);
-        if (code == SQLITE_DONE) code = SQLITE_OK;
-    }
-    Sql().finalize(update);
-    return code == SQLITE_OK ? JournalStatus::Ok : Fail(code);
+    const auto write = [&] {
+        CStatement insert(db_,
+                          "INSERT INTO tests(time, learner, seconds, word_goal, text_kind, "
+                          "keystrokes, characters, errors, duration_ms, keystrokes_per_minute, "
+                          "words_per_minute, net_words_per_minute, accuracy, consistency) "
+                          "VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14)");
+        insert.Bind(1, JournalUtcText(test.time)).Bind(2, test.learner).Bind(3, test.seconds);
+        insert.Bind(4, test.wordGoal).Bind(5, test.textKind).Bind(6, test.keystrokes);
+        insert.Bind(7, test.characters).Bind(8, test.errors).Bind(9, test.durationMs);
+        insert.BindReal(10, test.keystrokesPerMinute).BindReal(11, test.wordsPerMinute);
+        insert.BindReal(12, test.netWordsPerMinute).BindReal(13, test.accuracy);
+        return insert.BindReal(14, test.consistency).Run();
+    };
+    return Written(write(), write);
+}
+
+JournalStatus CJournal::BindDocument(const std::string& path, const std::string& learner) {
+    if (!db_) return JournalStatus::Closed;
+    const auto write = [&] {
+        CStatement bind(db_,
+                        "INSERT INTO documents(path, learner) VALUES(?1, ?2) "
+                        "ON CONFLICT(path) DO UPDATE SET learner=excluded.learner");
+        return bind.Bind(1, path).Bind(2, learner).Run();
+    };
+    return Written(write(), write);
 }
 
 std::filesystem::path JournalDefaultFile() {

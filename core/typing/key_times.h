@@ -1,7 +1,8 @@
 #pragma once
-// How fast each expected character of one turn was typed: how often it was typed correctly and
-// the summed time from the previous correct key to it. The first correct key of a turn has no
-// previous key, so it counts without an interval.
+// How fast and how well each expected character of one turn was typed: how often it was typed
+// correctly, the summed time from the previous correct key to it, and the errors counted where it
+// was expected. The first correct key of a turn has no previous key, so it counts without an
+// interval.
 #include <array>
 #include <cstdint>
 
@@ -13,6 +14,7 @@ struct KeyFigures {
     int correct = 0;
     int timed = 0;  // correct keystrokes that have an interval
     std::int64_t milliseconds = 0;
+    int errors = 0;  // errors counted with this character expected, at most one per position
 };
 
 class CKeyTimes {
@@ -34,6 +36,8 @@ class CKeyTimes {
         last_ = now;
         started_ = true;
     }
+    // An error counted where `code` was expected.
+    void Error(unsigned char code) { ++keys_[code].errors; }
     const KeyFigures& operator[](unsigned char code) const { return keys_[code]; }
 
   private:

@@ -110,6 +110,7 @@ void CTypingEngine::WrongCharacter(unsigned char typed) {
     const char expected = sourceLine_[record_.letters];
     pendingError_ = true;
     ++doc_.stats.letterErrors[static_cast<unsigned char>(expected)];
+    keyTimes_.Error(static_cast<unsigned char>(expected));
     if (record_.errorLetters.find(expected) == std::string::npos)
         record_.errorLetters.push_back(expected);
     currentMarks_.Add(record_.letters);

@@ -22,7 +22,7 @@ void AddDay(CJournal& journal, const std::string& document, int daysAgo, int tur
         record.letters = 48;
         record.errors = static_cast<int>((6 - 4 * skill) * ((i % 3) + 1) / 2);
         record.duration = static_cast<int>(48 * 6000 / (110 + 90 * skill + (i % 4) * 6));
-        JournalTurn turn{day - (turns - i) * 60, document, "Default", record, nullptr};
+        JournalTurn turn{day - (turns - i) * 60, document, "Default", record, {}};
         journal.AddTurn(turn);
     }
 }
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     const QDir folder(argc > 1 ? argv[1] : ".");
     zav::testing::FrameFixture t;
     if (!t.Start()) return 1;
-    const std::string document = t.Frame()->Journal().DocumentKey();
+    const std::string document = t.Frame()->Journal().LearnerKey();
     CJournal journal(zav::ui::CJournalLink::DefaultFile());
     if (journal.Open() != JournalStatus::Ok) return 1;
     const int week[] = {6, 9, 0, 12, 8, 10, 7};  // turns on each of the last seven days

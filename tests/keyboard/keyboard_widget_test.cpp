@@ -160,9 +160,8 @@ TEST(KeyHeatMap, SpeedViewShowsMillisecondsPerKeystroke) {
     t.Doc().stats = CProgressStats();
     t.Frame()->findChild<QAction*>(QStringLiteral("viewStatistics"))->trigger();
     ui::CStatsDlg* dialog = t.Frame()->findChild<ui::CStatsDlg*>();
-    dialog->SetKeySpeedSource([] {
-        return std::vector<JournalKey>{
-            {'f', 10, 10, 2000, 200}, {'F', 10, 10, 4000, 400}, {'j', 5, 5, 4000, 800}};
+    dialog->SetKeySpeedSource([](const ui::CStatsDlg::KeySpeedAnswer& answer) {
+        answer({{'f', 10, 10, 2000, 200}, {'F', 10, 10, 4000, 400}, {'j', 5, 5, 4000, 800}});
     });
     dialog->SelectTab(dialog->KeyboardTab());
     dialog->findChild<QRadioButton*>(QStringLiteral("speedRadio"))->click();

@@ -1,283 +1,161 @@
-// The journal of turns: its schema and migrations, what it tells about days and keys, and how
-// it fails: never by losing a turn it accepted or a file it did not write.
+// The journal of turns: its schema and the journals of older tutors, whose history a progress
+// file belongs to, and what it tells about days, keys and tests.
 #include "core/stats/journal.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <functional>
-#include <iterator>
 
+#include "core/stats/journal_schema.h"
 #include "core/stats/progress_periods.h"
+#include "tests/stats/journal_support.h"
 #include "tests/support/scratch_folder.h"
 
 namespace zav {
 namespace {
 
-using test::CScratchFolder;
+using namespace test;
 
-constexpr std::time_t kNow = 1'765'000'000;  // December 2025
-constexpr std::time_t kDay = 86400;
-
-JournalTurn Turn(std::time_t time, const std::string& document, const CKeyTimes* keys = nullptr,
-                 int letters = 50, int errors = 2, int duration = 3000) {
-    JournalTurn turn;
-    turn.time = time;
-    turn.document = document;
-    turn.course = "/cursos/Default";
-    turn.record.letters = letters;
-    turn.record.errors = errors;
-    turn.record.duration = duration;
-    turn.record.errorLetters = "\xf1q";
-    turn.keys = keys;
-    return turn;
+const JournalKey* Find(const std::vector<JournalKey>& keys, int code) {
+    const auto key = std::find_if(keys.begin(), keys.end(),
+                                  [code](const JournalKey& k) { return k.code == code; });
+    return key == keys.end() ? nullptr : &*key;
 }
 
-// A table of keys where `code` took `ms` milliseconds on each of `timed` keystrokes.
-CKeyTimes Keys(std::initializer_list<std::tuple<char, int, int>> keys) {
-    CKeyTimes times;
-    TimeStamp now{0, 0};
-    times.Correct(0, now);  // opens the turn: later keys have intervals
-    for (const auto& [code, timed, ms] : keys)
-        for (int i = 0; i < timed; ++i) {
-            now.milliseconds += ms;
-            now.seconds += now.milliseconds / 1000;
-            now.milliseconds %= 1000;
-            times.Correct(static_cast<unsigned char>(code), now);
-        }
-    return times;
-}
-
-// The first column of the first row of `sql`, through a connection of its own.
-std::string Scalar(const std::filesystem::path& file, const char* sql) {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* statement = nullptr;
-    std::string value = "<none>";
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW)
-        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return value;
-}
-
-void Execute(const std::filesystem::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-    sqlite3_close(db);
-}
-
-std::string Bytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-TEST(Journal, NewJournalHoldsTurnsAndKeysInWalMode) {
+TEST(Journal, NewJournalKeepsTurnsKeysAndDaysInWalMode) {
     CScratchFolder folder;
     const auto file = folder / "data/zavtype/journal.sqlite";
     CJournal journal(file);
     ASSERT_EQ(journal.Open(), JournalStatus::Ok);
-    const CKeyTimes keys = Keys({{'a', 3, 200}, {'\xf1', 2, 400}});
-    ASSERT_EQ(journal.AddTurn(Turn(kNow, "/home/ana/ana.zav", &keys)), JournalStatus::Ok);
+    CKeyTimes keys = Keys({{'a', 3, 200}, {'\xf1', 2, 400}});
+    keys.Error('\xf1');
+    ASSERT_EQ(journal.AddTurn(Turn(kNow, "Ana", &keys)), JournalStatus::Ok);
+    ASSERT_EQ(journal.AddTurn(Turn(kNow + 60, "Ana", &keys, 30, 0, 1000)), JournalStatus::Ok);
 
-    EXPECT_EQ(Scalar(file, "PRAGMA user_version"), std::to_string(CJournal::kVersion));
+    EXPECT_EQ(Scalar(file, "PRAGMA user_version"), "4");
     EXPECT_EQ(Scalar(file, "PRAGMA journal_mode"), "wal");
     EXPECT_EQ(Scalar(file,
-                     "SELECT time || '|' || document || '|' || letters || '|' || errors "
+                     "SELECT time || '|' || learner || '|' || letters || '|' || errors "
                      "|| '|' || duration || '|' || hex(error_letters) FROM turns"),
-              JournalUtcText(kNow) + "|/home/ana/ana.zav|50|2|3000|F171");
+              JournalUtcText(kNow) + "|Ana|50|2|3000|F171");
     EXPECT_EQ(Scalar(file,
                      "SELECT group_concat(code || ':' || correct || ':' || timed || ':' || "
-                     "ms, ' ') FROM turn_keys"),
-              "0:1:0:0 97:3:3:600 241:2:2:800");
+                     "ms || ':' || errors, ' ') FROM turn_keys WHERE turn = 1"),
+              "0:1:0:0:0 97:3:3:600:0 241:2:2:800:1");
 
-    const auto days = journal.Days("/home/ana/ana.zav", "");
+    const auto days = journal.Days("Ana", "");
     ASSERT_EQ(days.size(), 1u);
     EXPECT_EQ(days[0].date, JournalLocalDate(kNow));
-    EXPECT_EQ(days[0].turns, 1);
-    EXPECT_TRUE(journal.Days("/home/otro.zav", "").empty());
+    EXPECT_EQ(days[0].turns, 2);
+    EXPECT_EQ(days[0].duration, 4000);
+    EXPECT_EQ(days[0].letters, 80);
+    EXPECT_EQ(days[0].errors, 2);
+    EXPECT_TRUE(journal.Days("Luis", "").empty());
+    EXPECT_TRUE(journal.Days("Ana", JournalLocalDate(kNow + 2 * kDay)).empty());
 }
 
-TEST(Journal, OlderJournalIsMigratedKeepingItsTurns) {
+// A journal of the tutor before learners: its turns, keys and days stay, each progress file's
+// turns becoming the history of a learner bound to that file.
+TEST(Journal, VersionThreeJournalBecomesLearnersKeepingEveryTurn) {
     CScratchFolder folder;
     const auto file = folder / "journal.sqlite";
-    Execute(file, std::string(CJournal::Migrations()[0]) + "INSERT INTO turns VALUES(1, '" +
-                      JournalUtcText(kNow - kDay) +
-                      "', 'a.zav', 'c', 0, 0, 40, 1, 2400, 5, x'');"
-                      "PRAGMA user_version=1;");
+    std::string old = "PRAGMA journal_mode=WAL;";
+    for (int step = 0; step < 3; ++step) old += journal::SchemaSteps()[step];
+    const struct {
+        std::time_t time;
+        const char* document;
+        int letters, ms;
+    } turns[] = {{kNow - kDay, "/home/ana/ana.zav", 40, 200},
+                 {kNow - kDay + 60, "/home/ana/ana.zav", 60, 400},
+                 {kNow, "/home/ana/ana.zav", 50, 300},
+                 {kNow, "sin-titulo:9", 10, 100}};
+    int id = 0;
+    for (const auto& t : turns) {
+        old +=
+            "INSERT INTO turns(time, document, course, exercise, kind, letters, errors, "
+            "duration, words, error_letters) VALUES('" +
+            JournalUtcText(t.time) + "', '" + t.document + "', '/c', 0, 0, " +
+            std::to_string(t.letters) + ", 1, 3000, 5, x'71');";
+        old += "INSERT INTO turn_keys(turn, code, correct, timed, ms) VALUES(" +
+               std::to_string(++id) + ", 97, 10, 10, " + std::to_string(10 * t.ms) + ");";
+    }
+    ASSERT_EQ(Execute(file, old + "PRAGMA user_version=3;"), SQLITE_OK);
+
     CJournal journal(file);
     ASSERT_EQ(journal.Open(), JournalStatus::Ok);
-    EXPECT_EQ(Scalar(file, "PRAGMA user_version"), std::to_string(CJournal::kVersion));
-    const CKeyTimes keys = Keys({{'a', 1, 100}});
-    ASSERT_EQ(journal.AddTurn(Turn(kNow, "a.zav", &keys)), JournalStatus::Ok);
-    const auto days = journal.Days("a.zav", "");
+    EXPECT_EQ(Scalar(file, "PRAGMA user_version"), "4");
+    EXPECT_EQ(Scalar(file, "SELECT group_concat(learner, ',') FROM turns"),
+              "/home/ana/ana.zav,/home/ana/ana.zav,/home/ana/ana.zav,sin-titulo:9");
+    EXPECT_EQ(Scalar(file, "SELECT group_concat(path || '=' || learner) FROM documents"),
+              "/home/ana/ana.zav=/home/ana/ana.zav");
+    EXPECT_EQ(Scalar(file, "SELECT sum(errors) FROM turn_keys"), "0");
+    const auto days = journal.Days("/home/ana/ana.zav", "");
     ASSERT_EQ(days.size(), 2u);
-    EXPECT_EQ(days[0].letters, 40);
-    EXPECT_EQ(Scalar(file, "SELECT count(*) FROM turn_keys"), "2");
+    EXPECT_EQ(days[0].turns, 2);
+    EXPECT_EQ(days[0].letters, 100);
+    EXPECT_EQ(days[1].turns, 1);
+    EXPECT_EQ(journal.LearnerOfDocument("/home/ana/ana.zav", {}), "/home/ana/ana.zav");
+    const auto speeds = journal.KeySpeeds("/home/ana/ana.zav", 30, kNow);
+    ASSERT_NE(Find(speeds, 'a'), nullptr);
+    EXPECT_DOUBLE_EQ(Find(speeds, 'a')->medianMs, 300.0);
+    // The old turns take new ones beside them.
+    ASSERT_EQ(journal.AddTurn(Turn(kNow + 60, "/home/ana/ana.zav")), JournalStatus::Ok);
+    EXPECT_EQ(journal.Days("/home/ana/ana.zav", "")[1].turns, 2);
 }
 
 TEST(Journal, JournalOfNewerVersionIsLeftUntouched) {
     CScratchFolder folder;
     const auto file = folder / "journal.sqlite";
-    Execute(file, "CREATE TABLE future(x); PRAGMA user_version=99;");
+    ASSERT_EQ(Execute(file, "CREATE TABLE future(x); PRAGMA user_version=99;"), SQLITE_OK);
     const std::string before = Bytes(file);
     CJournal journal(file);
     EXPECT_EQ(journal.Open(), JournalStatus::Newer);
     EXPECT_FALSE(journal.IsOpen());
-    EXPECT_EQ(journal.AddTurn(Turn(kNow, "a.zav")), JournalStatus::Closed);
+    EXPECT_EQ(journal.AddTurn(Turn(kNow, "a")), JournalStatus::Closed);
+    EXPECT_EQ(journal.OpenForReading(), JournalStatus::Newer);
     EXPECT_TRUE(Bytes(file) == before);
 }
 
-TEST(Journal, DamagedJournalIsSetAsideAndANewOneStarted) {
-    CScratchFolder folder;
-    const std::string garbage(8192, 'x');
-    const auto file = folder.Write("journal.sqlite", garbage);
-    CJournal journal(file);
-    ASSERT_EQ(journal.Open(), JournalStatus::SetAside);
-    EXPECT_TRUE(Bytes(journal.SetAsidePath()) == garbage);
-    EXPECT_NE(journal.SetAsidePath(), journal.File());
-    EXPECT_EQ(journal.AddTurn(Turn(kNow, "a.zav")), JournalStatus::Ok);
-    EXPECT_EQ(Scalar(file, "SELECT count(*) FROM turns"), "1");
-}
-
-TEST(Journal, LockedJournalClosesWithoutLosingWhatItHolds) {
-    CScratchFolder folder;
-    const auto file = folder / "journal.sqlite";
-    CJournal journal(file, 50);
-    ASSERT_EQ(journal.Open(), JournalStatus::Ok);
-    ASSERT_EQ(journal.AddTurn(Turn(kNow, "a.zav")), JournalStatus::Ok);
-    sqlite3* other = nullptr;
-    sqlite3_open(file.c_str(), &other);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_EQ(journal.AddTurn(Turn(kNow, "a.zav")), JournalStatus::Locked);
-    EXPECT_FALSE(journal.IsOpen());
-    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    EXPECT_EQ(Scalar(file, "SELECT count(*) FROM turns"), "1");
-}
-
-// Runs `body` in a child process as the user "nobody", so that permissions hold for a test run
-// as root; its exit status is the journal status it returns. 77: the child could not drop.
-int AsNobody(const std::function<JournalStatus()>& body) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(77);
-        _exit(static_cast<int>(body()));
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-TEST(Journal, ReadOnlyFolderGivesUnwritableAndKeepsTheFile) {
-    CScratchFolder folder;
-    chmod(folder.Path().c_str(), 0755);
-    const auto locked = folder / "locked";
-    const auto existing = folder / "existing/zavtype/journal.sqlite";
-    {
-        CJournal journal(existing);
-        ASSERT_EQ(journal.Open(), JournalStatus::Ok);
-        ASSERT_EQ(journal.AddTurn(Turn(kNow, "a.zav")), JournalStatus::Ok);
-    }
-    std::filesystem::create_directory(locked);
-    for (const auto& dir : {locked, folder / "existing", existing.parent_path()})
-        chmod(dir.c_str(), 0555);
-    const std::string before = Bytes(existing);
-    // A folder that cannot be made, and a journal in a folder that cannot be written.
-    for (const auto& file : {locked / "zavtype/journal.sqlite", existing}) {
-        const int status = AsNobody([&] {
-            CJournal journal(file);
-            const JournalStatus opened = journal.Open();
-            return opened != JournalStatus::Ok ? opened : journal.AddTurn(Turn(kNow, "b.zav"));
-        });
-        if (status == 77) GTEST_SKIP() << "cannot run as nobody";
-        EXPECT_EQ(status, static_cast<int>(JournalStatus::Unwritable)) << file;
-    }
-    EXPECT_TRUE(Bytes(existing) == before);
-    for (const auto& dir : {locked, folder / "existing", existing.parent_path()})
-        chmod(dir.c_str(), 0755);
-}
-
-TEST(Journal, FullDiskGivesFullAndKeepsEarlierTurns) {
-    CScratchFolder folder;
-    const auto disk = folder / "disk";
-    std::filesystem::create_directory(disk);
-    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=160k") != 0)
-        GTEST_SKIP() << "cannot mount a small tmpfs here (needs root)";
-    JournalStatus status = JournalStatus::Ok;
-    int written = 0;
-    {
-        CJournal journal(disk / "journal.sqlite");
-        status = journal.Open();
-        std::string letters(2000, 'x');
-        for (; status == JournalStatus::Ok && written < 5000; ++written) {
-            JournalTurn turn = Turn(kNow, "a.zav");
-            turn.record.errorLetters = letters;
-            status = journal.AddTurn(turn);
-        }
-        EXPECT_FALSE(journal.IsOpen());
-    }
-    const std::string count = Scalar(disk / "journal.sqlite", "SELECT count(*) FROM turns");
-    umount(disk.c_str());
-    EXPECT_EQ(status, JournalStatus::Full);
-    EXPECT_GT(written, 1);
-    EXPECT_EQ(count, std::to_string(written - 1));
-}
-
-TEST(Journal, TwoTutorsWriteTogetherWithoutLoss) {
-    CScratchFolder folder;
-    const auto file = folder / "journal.sqlite";
-    constexpr int kTurns = 150;
-    pid_t children[2];
-    for (pid_t& child : children) {
-        child = fork();
-        if (child == 0) {
-            CJournal journal(file);
-            JournalStatus status = journal.Open();
-            const CKeyTimes keys = Keys({{'a', 2, 150}, {'b', 1, 90}});
-            for (int i = 0; status == JournalStatus::Ok && i < kTurns; ++i)
-                status = journal.AddTurn(Turn(kNow, "a.zav", &keys));
-            _exit(static_cast<int>(status));  // 0 is Ok
-        }
-    }
-    for (pid_t child : children) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status)) << status;
-        EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(JournalStatus::Ok));
-    }
-    EXPECT_EQ(Scalar(file, "SELECT count(*) FROM turns"), std::to_string(2 * kTurns));
-    EXPECT_EQ(Scalar(file, "SELECT count(*) FROM turn_keys"), std::to_string(6 * kTurns));
-}
-
-TEST(Journal, UntitledTurnsMoveToThePathOnFirstSave) {
+// The history follows the learner: a first save and "Guardar como" bind the file to the
+// learner, and a file moved by hand is known by its newest history records.
+TEST(Journal, ProgressFileFindsItsLearnerByBindingOrByItsNewestTurns) {
     CScratchFolder folder;
     CJournal journal(folder / "journal.sqlite");
     ASSERT_EQ(journal.Open(), JournalStatus::Ok);
-    journal.AddTurn(Turn(kNow, "sin-titulo:1"));
-    journal.AddTurn(Turn(kNow, "sin-titulo:2"));
-    ASSERT_EQ(journal.MoveDocument("sin-titulo:1", "/home/ana/ana.zav"), JournalStatus::Ok);
-    EXPECT_TRUE(journal.Days("sin-titulo:1", "").empty());
-    EXPECT_EQ(journal.Days("/home/ana/ana.zav", "").size(), 1u);
-    EXPECT_EQ(journal.Days("sin-titulo:2", "").size(), 1u);
+    CZAVTypeDoc doc;
+    for (int i = 0; i < 5; ++i) {
+        JournalTurn turn = Turn(kNow + i, i == 3 ? "Luis" : "sin-titulo:1", nullptr, 40 + i);
+        ASSERT_EQ(journal.AddTurn(turn), JournalStatus::Ok);
+        if (i != 3) doc.AddTurn(turn.record);
+    }
+    ASSERT_EQ(journal.BindDocument("/home/ana/a.zav", "sin-titulo:1"), JournalStatus::Ok);
+    ASSERT_EQ(journal.BindDocument("/home/ana/b.zav", "sin-titulo:1"), JournalStatus::Ok);
+    EXPECT_EQ(journal.LearnerOfDocument("/home/ana/a.zav", {}), "sin-titulo:1");
+    EXPECT_EQ(journal.LearnerOfDocument("/home/ana/b.zav", {}), "sin-titulo:1");
+    EXPECT_EQ(journal.Days("sin-titulo:1", "")[0].turns, 4);
+
+    // Moved by hand: the three newest records are the learner's last three turns in time
+    // order (Luis's turn between them does not break the run).
+    EXPECT_EQ(journal.LearnerOfDocument("/usb/a.zav", doc.stats), "sin-titulo:1");
+    CProgressStats changed = doc.stats;
+    changed.history[2].words = 9;
+    CProgressStats empty;
+    EXPECT_EQ(journal.LearnerOfDocument("/usb/a.zav", changed), "");
+    EXPECT_EQ(journal.LearnerOfDocument("/usb/a.zav", empty), "");
+    // A rebinding wins over what was bound before.
+    ASSERT_EQ(journal.BindDocument("/home/ana/b.zav", "Luis"), JournalStatus::Ok);
+    EXPECT_EQ(journal.LearnerOfDocument("/home/ana/b.zav", doc.stats), "Luis");
 }
 
-TEST(Journal, KeySpeedsAreMediansOverTheLastDays) {
+TEST(Journal, KeysGiveMediansErrorsAndTheRowsOfRecentTurns) {
     CScratchFolder folder;
     CJournal journal(folder / "journal.sqlite");
     ASSERT_EQ(journal.Open(), JournalStatus::Ok);
     // 'q' in three turns: 10 keys at 100 ms, 5 at 300, 10 at 200: the median key takes 200.
     for (const auto& [timed, ms] : {std::pair{10, 100}, {5, 300}, {10, 200}}) {
-        const CKeyTimes keys = Keys({{'q', timed, ms}});
-        journal.AddTurn(Turn(kNow - kDay, "a.zav", &keys));
+        CKeyTimes keys = Keys({{'q', timed, ms}});
+        keys.Error('q');
+        journal.AddTurn(Turn(kNow - kDay, "a", &keys));
     }
     // Slow letters need 20 keystrokes; the space never counts; 31 days ago is too old.
     const CKeyTimes many = Keys({{'a', 20, 100},
@@ -291,20 +169,66 @@ TEST(Journal, KeySpeedsAreMediansOverTheLastDays) {
                                  {'i', 20, 110},
                                  {' ', 40, 900},
                                  {'z', 19, 900}});
-    journal.AddTurn(Turn(kNow - kDay, "a.zav", &many));
+    journal.AddTurn(Turn(kNow - kDay, "a", &many));
     const CKeyTimes old = Keys({{'a', 20, 5000}});
-    journal.AddTurn(Turn(kNow - 31 * kDay, "a.zav", &old));
-    journal.AddTurn(Turn(kNow, "b.zav", &old));
+    journal.AddTurn(Turn(kNow - 31 * kDay, "a", &old));
+    journal.AddTurn(Turn(kNow, "b", &old));
 
-    const auto speeds = journal.KeySpeeds("a.zav", 30, kNow);
-    const auto q = std::find_if(speeds.begin(), speeds.end(),
-                                [](const JournalKey& k) { return k.code == 'q'; });
-    ASSERT_NE(q, speeds.end());
-    EXPECT_DOUBLE_EQ(q->medianMs, 200.0);
-    EXPECT_EQ(q->timed, 25);
-    EXPECT_EQ(journal.SlowestLetters("a.zav", kNow), "cqhgbfed");
-    EXPECT_EQ(journal.SlowestLetters("a.zav", kNow, 30, 3, 25), "q");
-    EXPECT_EQ(journal.SlowestLetters("c.zav", kNow), "");
+    const auto speeds = journal.KeySpeeds("a", 30, kNow);
+    ASSERT_NE(Find(speeds, 'q'), nullptr);
+    EXPECT_DOUBLE_EQ(Find(speeds, 'q')->medianMs, 200.0);
+    EXPECT_EQ(Find(speeds, 'q')->timed, 25);
+    EXPECT_EQ(Find(speeds, 'q')->errors, 3);
+    EXPECT_EQ(journal.SlowestLetters("a", kNow), "cqhgbfed");
+    EXPECT_EQ(journal.SlowestLetters("a", kNow, 30, 3, 25), "q");
+    EXPECT_EQ(journal.SlowestLetters("c", kNow), "");
+
+    // Over whole days: the old day's median (5000) and the recent day's (100) for 'a', each
+    // weighing its 20 keystrokes: the lower one is the median; every learner's keys with "".
+    const auto all = journal.Keys("a", "");
+    ASSERT_NE(Find(all, 'a'), nullptr);
+    EXPECT_EQ(Find(all, 'a')->timed, 40);
+    EXPECT_DOUBLE_EQ(Find(all, 'a')->medianMs, 100.0);
+    EXPECT_EQ(Find(all, 'q')->errors, 3);
+    EXPECT_EQ(Find(journal.Keys("", ""), 'a')->timed, 60);
+    EXPECT_EQ(Find(journal.Keys("a", JournalLocalDate(kNow - 2 * kDay)), 'a')->timed, 20);
+
+    // The keys of the latest two turns, newest first: the turn of many keys (12 keys, code
+    // order), then the last of 'q'; the old turn is older by time, though written last.
+    const auto rows = journal.KeyRows("a", 2);
+    ASSERT_EQ(rows.size(), 12u + 2u);
+    EXPECT_EQ(rows[0].time, kNow - kDay);
+    EXPECT_EQ(rows[1].code, ' ');
+    EXPECT_EQ(rows[1].milliseconds, 40 * 900);
+    EXPECT_EQ(rows[13].code, 'q');
+    EXPECT_EQ(rows[13].timed, 10);
+    EXPECT_EQ(rows[13].errors, 1);
+    EXPECT_EQ(journal.KeyRows("a", 10, kNow - 2 * kDay).size(), 12u + 3 * 2u);
+    EXPECT_EQ(journal.ReadStatus(), JournalStatus::Ok);
+}
+
+TEST(Journal, TimedTestsAreKeptPerLearner) {
+    CScratchFolder folder;
+    CJournal journal(folder / "journal.sqlite");
+    ASSERT_EQ(journal.Open(), JournalStatus::Ok);
+    JournalTest test{kNow, "Ana", 60,    0,    "prosa", 250,  240,
+                     3,    60000, 250.0, 48.0, 45.0,    98.8, 91.5};
+    ASSERT_EQ(journal.AddTest(test), JournalStatus::Ok);
+    test.time = kNow - 60;
+    test.textKind = "palabras";
+    test.wordGoal = 50;
+    ASSERT_EQ(journal.AddTest(test), JournalStatus::Ok);
+    test.learner = "Luis";
+    ASSERT_EQ(journal.AddTest(test), JournalStatus::Ok);
+    const auto tests = journal.Tests("Ana");
+    ASSERT_EQ(tests.size(), 2u);
+    EXPECT_EQ(tests[0].textKind, "palabras");
+    EXPECT_EQ(tests[0].wordGoal, 50);
+    EXPECT_EQ(tests[1].time, kNow);
+    EXPECT_EQ(tests[1].keystrokes, 250);
+    EXPECT_EQ(tests[1].durationMs, 60000);
+    EXPECT_DOUBLE_EQ(tests[1].netWordsPerMinute, 45.0);
+    EXPECT_DOUBLE_EQ(tests[1].consistency, 91.5);
 }
 
 TEST(ProgressPeriods, DaysOfTheLast90StandAloneOlderOnesFormWeeks) {

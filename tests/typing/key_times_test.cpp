@@ -41,7 +41,7 @@ TEST(KeyTimes, IntervalsGoToTheExpectedCharacterFromThePreviousCorrectKey) {
     const struct {
         int ms;
         char key;
-    } keys[] = {{0, 'a'}, {300, 'b'}, {500, 'x'}, {1100, 'a'}, {1999, 'b'}};
+    } keys[] = {{0, 'a'}, {300, 'b'}, {500, 'x'}, {600, 'y'}, {1100, 'a'}, {1999, 'b'}};
     for (const auto& k : keys) {
         clock.now = {500 + (k.ms / 1000), k.ms % 1000};
         engine.Character(k.key);
@@ -54,6 +54,9 @@ TEST(KeyTimes, IntervalsGoToTheExpectedCharacterFromThePreviousCorrectKey) {
     EXPECT_EQ(recorder.keys['b'].timed, 2);
     EXPECT_EQ(recorder.keys['b'].milliseconds, 300 + 899);
     EXPECT_EQ(recorder.keys['x'].correct, 0);
+    // Two wrong keys where 'a' was expected: one error, counted with 'a'.
+    EXPECT_EQ(recorder.keys['a'].errors, 1);
+    EXPECT_EQ(recorder.keys['b'].errors + recorder.keys['x'].errors, 0);
 
     // The next turn starts afresh: its first key has no interval, whatever time has passed.
     clock.now = {600, 0};

@@ -174,9 +174,15 @@ inline constexpr char kJournalUnusable[] =
 inline constexpr char kJournalSetAside[] =
     QT_TRANSLATE_NOOP("ZAVType",
                       "El diario de progreso %1 estaba dañado: se ha guardado aparte como %2 y se "
-                      "empieza uno nuevo.");
+                      "empieza uno nuevo con las %3 vueltas que se han podido leer.");
 inline constexpr char kJournalGoesOn[] =
     QT_TRANSLATE_NOOP("ZAVType", "ZAVType sigue sin diario; su progreso se guarda como siempre.");
+inline constexpr char kJournalKeeps[] = QT_TRANSLATE_NOOP(
+    "ZAVType",
+    "Las vueltas esperan y se escribirán en cuanto se pueda; su progreso se guarda como siempre.");
+// %1 is the journal's file, %2 the turns written at last.
+inline constexpr char kJournalBack[] = QT_TRANSLATE_NOOP(
+    "ZAVType", "El diario de progreso %1 vuelve a escribirse: se han guardado %2 vueltas.");
 
 }  // namespace zav::text
 

@@ -29,7 +29,13 @@ CPracticeDlg::CPracticeDlg(CPrompts& prompts, QWidget* parent)
     connect(ui_->slowRadio, &QRadioButton::clicked, this, &CPracticeDlg::OnSlow);
     connect(ui_->startButton, &QPushButton::clicked, this, &CPracticeDlg::OnStart);
     connect(ui_->cancelButton, &QPushButton::clicked, this, &CPracticeDlg::OnCancel);
+    ui_->slowRadio->setEnabled(false);
     SetChoice(PracticeChoice{});
+}
+
+void CPracticeDlg::SetSlowLetters(const std::string& letters) {
+    slowLetters_ = letters;
+    ui_->slowRadio->setEnabled(true);
 }
 
 CPracticeDlg::~CPracticeDlg() = default;

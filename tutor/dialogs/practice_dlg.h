@@ -26,8 +26,9 @@ class CPracticeDlg : public QDialog {
     // chosen again, whatever was chosen last time.
     void SetChoice(const PracticeChoice& choice);
     const PracticeChoice& Choice() const { return choice_; }
-    // The journal's slowest letters for "Letras lentas"; none: nothing to practise there.
-    void SetSlowLetters(const std::string& letters) { slowLetters_ = letters; }
+    // The journal's slowest letters for "Letras lentas", which can be chosen once they are
+    // known; none: nothing to practise there.
+    void SetSlowLetters(const std::string& letters);
     const std::string& SlowLetters() const { return slowLetters_; }
 
   private:

@@ -48,19 +48,38 @@ void CStatsDlg::RefreshGraph() {
     ui_->progress->setVisible(progress);
     ui_->heatMap->setVisible(keyboard);
     ui_->heatViews->setVisible(keyboard);
-    if (progress) {
-        const auto periods = progressSource_ ? progressSource_() : std::nullopt;
-        ui_->progress->ShowPeriods(periods.value_or(std::vector<ProgressPeriod>{}),
-                                   periods.has_value());
-    } else if (keyboard) {
-        if (ui_->speedRadio->isChecked())
-            ui_->heatMap->ShowKeySpeeds(keySpeedSource_ ? keySpeedSource_()
-                                                        : std::vector<JournalKey>{});
-        else if (doc_)
-            ui_->heatMap->ShowErrorRatios(doc_->stats);
-    } else {
+    if (progress || (keyboard && ui_->speedRadio->isChecked()))
+        AskJournal(progress);
+    else if (keyboard && doc_)
+        ui_->heatMap->ShowErrorRatios(doc_->stats);
+    else if (!keyboard)
         ui_->graph->RefreshGraph();
+}
+
+// Nothing is asked for a hidden dialog: it asks when it is shown again.
+void CStatsDlg::AskJournal(bool progress) {
+    stale_ = !isVisible();
+    if (stale_) return;
+    if (progress) {
+        if (progressSource_)
+            progressSource_([this](QImage chart) { ui_->progress->ShowChart(std::move(chart)); });
+        else
+            ui_->progress->ShowPeriods({}, false);
+    } else {
+        const KeySpeedAnswer show = [this](std::vector<JournalKey> keys) {
+            // The errors view may have been chosen meanwhile.
+            if (ui_->speedRadio->isChecked()) ui_->heatMap->ShowKeySpeeds(keys);
+        };
+        if (keySpeedSource_)
+            keySpeedSource_(show);
+        else
+            show({});
     }
+}
+
+void CStatsDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (stale_) RefreshGraph();
 }
 
 void CStatsDlg::SetKeyboardMap(std::shared_ptr<const CKeyboardMap> map) {

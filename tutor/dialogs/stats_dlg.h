@@ -1,8 +1,11 @@
 #pragma once
-// "Estadística": modeless, created hidden with the frame. Three tabs over one graph window;
-// "Es&tadística" hands it the document and shows it, and the view calls RefreshGraph after
-// every finished turn, shown or not.
+// "Estadística": modeless, created hidden with the frame. Three tabs over one graph window, the
+// progress chart and the keyboard; "Es&tadística" hands it the document and shows it, and the
+// view calls RefreshGraph after every finished turn, shown or not. The journal's figures are
+// asked for only while the dialog is shown, and drawn when they come: until then the old ones
+// stay.
 #include <QDialog>
+#include <QImage>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,17 +48,25 @@ class CStatsDlg : public QDialog {
     CKeyHeatMap* HeatMap() const;
     int KeyboardTab() const { return keyboardTab_; }
 
-    // Where the "Progreso" tab takes its days from: nothing when there is no journal.
-    using ProgressSource = std::function<std::optional<std::vector<ProgressPeriod>>()>;
+    // Where the "Progreso" tab takes its chart from (drawn by CProgressChart::Render): a source
+    // is given the answer to call, later or at once, on the window's thread.
+    using ProgressAnswer = std::function<void(QImage)>;
+    using ProgressSource = std::function<void(ProgressAnswer)>;
     void SetProgressSource(ProgressSource source) { progressSource_ = std::move(source); }
     // Where the keyboard's "Velocidad" view takes each character's time per keystroke from.
-    using KeySpeedSource = std::function<std::vector<JournalKey>()>;
+    using KeySpeedAnswer = std::function<void(std::vector<JournalKey>)>;
+    using KeySpeedSource = std::function<void(KeySpeedAnswer)>;
     void SetKeySpeedSource(KeySpeedSource source) { keySpeedSource_ = std::move(source); }
     CProgressChart* Progress() const;
     int ProgressTab() const { return progressTab_; }
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void OnTabChanged(int index);
+    // Asks the journal for the figures of the view shown.
+    void AskJournal(bool progress);
 
     std::unique_ptr<Ui::CStatsDlg> ui_;
     ProgressSource progressSource_;
@@ -63,6 +74,8 @@ class CStatsDlg : public QDialog {
     int progressTab_ = -1;
     const CZAVTypeDoc* doc_ = nullptr;
     int keyboardTab_ = -1;
+    // The journal's figures were not asked for while the dialog was hidden.
+    bool stale_ = false;
 };
 
 }  // namespace zav::ui

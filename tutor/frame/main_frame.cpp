@@ -231,8 +231,12 @@ CJumpDlg* CMainFrame::JumpDlg() {
 CStatsDlg* CMainFrame::StatsDlg() {
     if (!statsDlg_) {
         statsDlg_ = new CStatsDlg(this);
-        statsDlg_->SetProgressSource([this] { return journal_->Progress(); });
-        statsDlg_->SetKeySpeedSource([this] { return journal_->KeySpeeds(); });
+        statsDlg_->SetProgressSource([this](CStatsDlg::ProgressAnswer answer) {
+            journal_->RequestProgressChart(statsDlg_, std::move(answer));
+        });
+        statsDlg_->SetKeySpeedSource([this](CStatsDlg::KeySpeedAnswer answer) {
+            journal_->RequestKeySpeeds(statsDlg_, 30, std::move(answer));
+        });
         if (keyboardMap_) statsDlg_->SetKeyboardMap(keyboardMap_);
     }
     return statsDlg_;
@@ -366,7 +370,7 @@ void CMainFrame::UpdateCommandStates() {
 // the finger guide follows the document's layout (New resets it to the first).
 void CMainFrame::DocumentReplaced() {
     CZAVTypeDoc& doc = documents_.Document();
-    journal_->DocumentReplaced(documents_.FilePath());
+    journal_->DocumentReplaced(documents_.FilePath(), doc.stats);
     doc.slowLetters.clear();
     if (settingsDlg_) settingsDlg_->LoadFromDocument(doc);
     fingerTable_.SetLayout(doc.keyboardLayout);

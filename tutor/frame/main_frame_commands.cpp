@@ -128,7 +128,8 @@ void CMainFrame::OnPractice() {
     CZAVTypeDoc& doc = documents_.Document();
     CPracticeDlg dialog(prompts_, this);
     dialog.SetChoice(PracticeFromDocument(doc));
-    dialog.SetSlowLetters(journal_->SlowLetters());
+    journal_->RequestSlowLetters(
+        &dialog, [&dialog](std::string letters) { dialog.SetSlowLetters(letters); });
     if (dialog.exec() != QDialog::Accepted) return;
     ApplyPractice(dialog.Choice(), doc, dialog.SlowLetters());
     view_->StartExercise();

@@ -1,10 +1,12 @@
 #include "tutor/stats/journal_link.h"
 
+#include <QCoreApplication>
 #include <QUuid>
 #include <ctime>
 
 #include "tutor/base/prompts.h"
 #include "tutor/base/texts.h"
+#include "tutor/stats/progress_chart.h"
 
 namespace zav::ui {
 namespace {
@@ -26,89 +28,171 @@ QString FailureText(JournalStatus status) {
 
 }  // namespace
 
-CJournalLink::CJournalLink(CPrompts& prompts) : prompts_(prompts) {
+CJournalLink::CJournalLink(CPrompts& prompts, QObject* parent)
+    : QObject(parent), prompts_(prompts), session_(std::make_unique<CJournalSession>()) {
+    thread_.setObjectName(QStringLiteral("journal"));
     StartUntitled();
 }
 
-CJournalLink::~CJournalLink() = default;
+CJournalLink::~CJournalLink() {
+    if (thread_.isRunning()) {
+        QMetaObject::invokeMethod(
+            inThread_, [this] { session_->Flush(); }, Qt::BlockingQueuedConnection);
+        thread_.quit();
+        thread_.wait();
+    }
+    delete inThread_;
+}
 
 std::filesystem::path CJournalLink::DefaultFile() {
     return JournalDefaultFile();  // the same file zavtool reads
 }
 
+void CJournalLink::Post(std::function<void()> work) {
+    if (!inThread_) {
+        inThread_ = new QObject;
+        inThread_->moveToThread(&thread_);
+        thread_.start();
+    }
+    QMetaObject::invokeMethod(inThread_, std::move(work), Qt::QueuedConnection);
+}
+
+void CJournalLink::Answer(std::function<void()> work) {
+    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+}
+
+template <typename T>
+void CJournalLink::AnswerTo(QPointer<QObject> receiver, std::function<void(T)> answer, T value) {
+    Answer([receiver, answer = std::move(answer), value = std::move(value)]() mutable {
+        if (receiver) answer(std::move(value));
+    });
+}
+
+void CJournalLink::WaitIdle() {
+    if (!inThread_) return;
+    QMetaObject::invokeMethod(
+        inThread_, [] {}, Qt::BlockingQueuedConnection);
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
 void CJournalLink::Use(const std::filesystem::path& file) {
-    file_ = file;
-    journal_.reset();
-    tried_ = false;
-}
-
-CJournal* CJournalLink::Journal() const {
-    if (!tried_ && !file_.empty()) {
-        tried_ = true;
-        journal_ = std::make_unique<CJournal>(file_);
-        Report(journal_->Open());
-    }
-    return journal_ && journal_->IsOpen() ? journal_.get() : nullptr;
-}
-
-void CJournalLink::Report(JournalStatus status) const {
-    if (status == JournalStatus::Ok || status == JournalStatus::Closed || reported_) return;
-    reported_ = true;
-    const QString file = QString::fromStdString(journal_->File().string());
-    if (status == JournalStatus::SetAside) {
-        prompts_.Message(Tr(text::kJournalSetAside)
-                             .arg(file, QString::fromStdString(journal_->SetAsidePath().string())),
-                         QMessageBox::Information);
-        return;
-    }
-    prompts_.Message(FailureText(status).arg(file) + QLatin1Char(' ') + Tr(text::kJournalGoesOn),
-                     QMessageBox::Warning);
+    Post([this, file] { session_->Use(file); });
 }
 
 void CJournalLink::StartUntitled() {
-    key_ = "sin-titulo:" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
-    untitled_ = true;
+    const std::string key =
+        "sin-titulo:" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    learner_ = key;
+    path_.clear();
+    Post([this, key] { session_->Untitled(key); });
 }
 
-void CJournalLink::DocumentReplaced(const QString& path) {
+void CJournalLink::DocumentReplaced(const QString& path, const CProgressStats& stats) {
     if (path.isEmpty()) {
-        if (!untitled_) StartUntitled();
+        // Another course on the untitled document keeps its key.
+        if (!path_.isEmpty()) StartUntitled();
         return;
     }
-    key_ = path.toStdString();
-    untitled_ = false;
+    path_ = path;
+    learner_.clear();
+    Post([this, file = path.toStdString(), stats] { session_->Opened(file, stats); });
 }
 
 void CJournalLink::PathChanged(const QString& path) {
-    const std::string next = path.toStdString();
-    if (next.empty() || next == key_) return;
-    // Turns typed untitled are in the journal only if it was opened for them.
-    if (untitled_ && journal_ && journal_->IsOpen()) Report(journal_->MoveDocument(key_, next));
-    key_ = next;
-    untitled_ = false;
+    if (path.isEmpty() || path == path_) return;
+    path_ = path;
+    Post([this, file = path.toStdString()] {
+        const JournalReport report = session_->Saved(file);
+        Answer([this, report] { Report(report); });
+    });
+}
+
+void CJournalLink::UseLearner(const std::string& name, const QString& path) {
+    learner_ = name;
+    path_ = path;
+    Post([this, name, file = path.toStdString()] {
+        session_->Named(name, file);
+        const JournalReport report = session_->Flush();
+        Answer([this, report] { Report(report); });
+    });
 }
 
 void CJournalLink::AddTurn(const CTurnRecord& record, const CKeyTimes& keys,
                            const std::string& course) {
-    if (CJournal* journal = Journal())
-        Report(journal->AddTurn({std::time(nullptr), key_, course, record, &keys}));
+    JournalTurn turn;
+    turn.time = std::time(nullptr);
+    turn.course = course;
+    turn.record = record;
+    turn.SetKeys(keys);
+    Post([this, turn = std::move(turn)]() mutable {
+        const JournalReport report = session_->AddTurn(std::move(turn));
+        Answer([this, report, learner = session_->Learner()] {
+            learner_ = learner;
+            Report(report);
+        });
+    });
 }
 
-std::optional<std::vector<ProgressPeriod>> CJournalLink::Progress() const {
-    CJournal* journal = Journal();
-    if (!journal) return std::nullopt;
+void CJournalLink::RequestProgressChart(QObject* receiver, ChartAnswer answer) {
     const std::time_t now = std::time(nullptr);
-    return ProgressPeriods(journal->Days(key_, ""), JournalLocalDate(now));
+    Post([this, receiver = QPointer<QObject>(receiver), answer = std::move(answer), now] {
+        const auto periods = session_->Progress(now);
+        AnswerTo(receiver, answer,
+                 CProgressChart::Render(periods.value_or(std::vector<ProgressPeriod>{}),
+                                        periods.has_value()));
+    });
 }
 
-std::string CJournalLink::SlowLetters() const {
-    CJournal* journal = Journal();
-    return journal ? journal->SlowestLetters(key_, std::time(nullptr)) : std::string();
+void CJournalLink::WhenIdle(QObject* receiver, std::function<void()> done) {
+    Post([this, receiver = QPointer<QObject>(receiver), done = std::move(done)] {
+        Answer([receiver, done] {
+            if (receiver) done();
+        });
+    });
 }
 
-std::vector<JournalKey> CJournalLink::KeySpeeds(int days) const {
-    CJournal* journal = Journal();
-    return journal ? journal->KeySpeeds(key_, days, std::time(nullptr)) : std::vector<JournalKey>();
+void CJournalLink::RequestKeySpeeds(QObject* receiver, int days, KeySpeedAnswer answer) {
+    const std::time_t now = std::time(nullptr);
+    Post([this, receiver = QPointer<QObject>(receiver), answer = std::move(answer), days, now] {
+        AnswerTo(receiver, answer,
+                 session_->KeySpeeds(days, now).value_or(std::vector<JournalKey>{}));
+    });
+}
+
+void CJournalLink::RequestSlowLetters(QObject* receiver, LettersAnswer answer) {
+    const std::time_t now = std::time(nullptr);
+    Post([this, receiver = QPointer<QObject>(receiver), answer = std::move(answer), now] {
+        AnswerTo(receiver, answer, session_->SlowLetters(now).value_or(std::string()));
+    });
+}
+
+void CJournalLink::Report(const JournalReport& report) {
+    const QString file = QString::fromStdString(report.file.string());
+    switch (report.status) {
+        case JournalStatus::Ok:
+            // Turns kept through a failure that was told are safe now: said once.
+            if (failureTold_ && !recoveryTold_ && report.written > 1) {
+                recoveryTold_ = true;
+                prompts_.Message(Tr(text::kJournalBack).arg(file).arg(report.written),
+                                 QMessageBox::Information);
+            }
+            return;
+        case JournalStatus::Closed:
+            return;
+        case JournalStatus::SetAside:
+            prompts_.Message(Tr(text::kJournalSetAside)
+                                 .arg(file, QString::fromStdString(report.setAside.string()))
+                                 .arg(report.salvaged),
+                             QMessageBox::Information);
+            return;
+        default:
+            if (failureTold_) return;
+            failureTold_ = true;
+            prompts_.Message(FailureText(report.status).arg(file) + QLatin1Char(' ') +
+                                 Tr(report.status == JournalStatus::Newer ? text::kJournalGoesOn
+                                                                          : text::kJournalKeeps),
+                             QMessageBox::Warning);
+    }
 }
 
 }  // namespace zav::ui

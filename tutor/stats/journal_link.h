@@ -1,27 +1,35 @@
 #pragma once
-// The tutor's side of the journal: which document the turns belong to, writing each finished
-// turn, and the one message when the journal cannot be used. The typing and the progress file
-// never wait for it or depend on it. The journal file is opened when it is first needed (the end
-// of the first turn, the "Progreso" tab, the slow-letters drill): a window that is only looked at
-// never loads the database.
+// The tutor's side of the journal: whose history the document on screen is, each finished turn
+// written, the figures of the statistics and practice dialogs, and the few messages when the
+// journal cannot be used. All of it runs on a thread of the journal's own, in order: the window
+// never waits for the disk, a lock or a long query, and the typing and the progress file never
+// depend on the journal. Answers come back on the window's thread. The journal file is opened
+// when it is first needed: a window that is only looked at never opens the database.
+#include <QImage>
+#include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QThread>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/stats/journal.h"
-#include "core/stats/progress_periods.h"
+#include "core/stats/journal_session.h"
 
 namespace zav::ui {
 
 class CPrompts;
 
-class CJournalLink {
+class CJournalLink : public QObject {
+    Q_OBJECT
+
   public:
-    explicit CJournalLink(CPrompts& prompts);
-    ~CJournalLink();
+    explicit CJournalLink(CPrompts& prompts, QObject* parent = nullptr);
+    // Writes what it still can (a lock may hold it up to a second), then stops the thread.
+    ~CJournalLink() override;
 
     // $XDG_DATA_HOME/zavtype/journal.sqlite (~/.local/share when the variable is unset).
     static std::filesystem::path DefaultFile();
@@ -29,38 +37,58 @@ class CJournalLink {
     void Use(const std::filesystem::path& file = DefaultFile());
 
     // New, Open or another course put a document on screen; `path` is empty for "Sin título",
-    // whose turns are kept under an id of their own until the document is first saved.
-    void DocumentReplaced(const QString& path);
-    // The document was saved, perhaps under a new name.
+    // whose turns have a key of their own; an opened file's learner is found from `stats`'
+    // newest records when the journal has not seen the file where it lies.
+    void DocumentReplaced(const QString& path, const CProgressStats& stats);
+    // The document was saved, perhaps under a new name: the file is bound to its learner.
     void PathChanged(const QString& path);
-    // A new "Sin título" document: a new id.
+    // A new "Sin título" document: a new key.
     void StartUntitled();
-    const std::string& DocumentKey() const { return key_; }
+    // A learner by name, and their progress file (empty: none yet).
+    void UseLearner(const std::string& name, const QString& path);
+    // The learner key of the turns on screen: an untitled document's at once, an opened file's
+    // once a turn of it has been written.
+    const std::string& LearnerKey() const { return learner_; }
 
     void AddTurn(const CTurnRecord& record, const CKeyTimes& keys, const std::string& course);
 
-    // The current document's days for the "Progreso" chart; nothing without a journal.
-    std::optional<std::vector<ProgressPeriod>> Progress() const;
-    // The slowest letters of the last 30 days for the "Letras lentas" drill.
-    std::string SlowLetters() const;
-    // Each key's median milliseconds per keystroke over the last `days` days, for a keyboard
-    // coloured by speed.
-    std::vector<JournalKey> KeySpeeds(int days = 30) const;
+    // The figures of the current learner, handed to `answer` on the window's thread unless
+    // `receiver` is gone by then: the "Progreso" chart, drawn on the journal's thread (it says
+    // so when there is no journal); each key's median milliseconds per keystroke over the last
+    // `days` days; the slowest letters of the last 30 days.
+    using ChartAnswer = std::function<void(QImage)>;
+    using KeySpeedAnswer = std::function<void(std::vector<JournalKey>)>;
+    using LettersAnswer = std::function<void(std::string)>;
+    void RequestProgressChart(QObject* receiver, ChartAnswer answer);
+    void RequestKeySpeeds(QObject* receiver, int days, KeySpeedAnswer answer);
+    void RequestSlowLetters(QObject* receiver, LettersAnswer answer);
+
+    // Calls `done` on the window's thread once the journal's thread has done everything asked
+    // so far and handed over its answers; WaitIdle waits for that (tests and benchmarks).
+    void WhenIdle(QObject* receiver, std::function<void()> done);
+    void WaitIdle();
 
   private:
-    // The open journal, opening it the first time; null when there is none to use.
-    CJournal* Journal() const;
-    // Shows the message of a failure once per run.
-    void Report(JournalStatus status) const;
+    // Runs `work` on the journal's thread, starting it the first time.
+    void Post(std::function<void()> work);
+    // Runs `work` on the window's thread (from the journal's).
+    void Answer(std::function<void()> work);
+    // Hands `answer` its value on the window's thread if `receiver` is still there.
+    template <typename T>
+    void AnswerTo(QPointer<QObject> receiver, std::function<void(T)> answer, T value);
+    // The messages of a write: one for a failure, one for a damaged journal, one when turns
+    // kept through a failure have been written after all.
+    void Report(const JournalReport& report);
 
     CPrompts& prompts_;
-    std::filesystem::path file_;
-    // Opened lazily by the const queries too.
-    mutable std::unique_ptr<CJournal> journal_;
-    mutable bool tried_ = false;
-    mutable bool reported_ = false;
-    std::string key_;
-    bool untitled_ = true;
+    QThread thread_;
+    QObject* inThread_ = nullptr;
+    // Used only on the journal's thread.
+    std::unique_ptr<CJournalSession> session_;
+    std::string learner_;
+    QString path_;  // the document's file; empty while untitled
+    bool failureTold_ = false;
+    bool recoveryTold_ = false;
 };
 
 }  // namespace zav::ui

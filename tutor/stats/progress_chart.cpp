@@ -40,20 +40,30 @@ CProgressChart::CProgressChart(QWidget* parent)
 }
 
 void CProgressChart::ShowPeriods(const std::vector<ProgressPeriod>& periods, bool journal) {
-    QPainter painter(&canvas_);
-    painter.fillRect(canvas_.rect(), kBackground);
+    ShowChart(Render(periods, journal));
+}
+
+void CProgressChart::ShowChart(QImage chart) {
+    canvas_ = std::move(chart);
+    update();
+}
+
+QImage CProgressChart::Render(const std::vector<ProgressPeriod>& periods, bool journal) {
+    QImage canvas(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&canvas);
+    painter.fillRect(canvas.rect(), kBackground);
     QFont font = painter.font();
     font.setPixelSize(10);
     painter.setFont(font);
     if (!journal || periods.empty()) {
         painter.drawText(
-            canvas_.rect(), Qt::AlignCenter | Qt::TextWordWrap,
+            canvas.rect(), Qt::AlignCenter | Qt::TextWordWrap,
             journal ? tr("Todavía no hay práctica en el diario.") : tr("Sin diario de progreso."));
     } else {
         Draw(painter, periods);
     }
     painter.end();
-    update();
+    return canvas;
 }
 
 void CProgressChart::Draw(QPainter& painter, const std::vector<ProgressPeriod>& periods) {

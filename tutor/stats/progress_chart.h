@@ -20,13 +20,18 @@ class CProgressChart : public QWidget {
 
     // Draws `periods` at once, shown or not; `journal` is false when there is no journal.
     void ShowPeriods(const std::vector<ProgressPeriod>& periods, bool journal);
+    // The chart of `periods` as ShowPeriods draws it, made on any thread: years of practice
+    // are hundreds of points, drawn away from the window's thread.
+    static QImage Render(const std::vector<ProgressPeriod>& periods, bool journal);
+    // Shows a chart made by Render.
+    void ShowChart(QImage chart);
     const QImage& Canvas() const { return canvas_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void Draw(QPainter& painter, const std::vector<ProgressPeriod>& periods);
+    static void Draw(QPainter& painter, const std::vector<ProgressPeriod>& periods);
 
     QImage canvas_;
 };
