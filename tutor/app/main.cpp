@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <thread>
 
-#include "core/app/session_bus.h"
 #include "core/app/strings.h"
 #include "shared/prompts.h"
 #include "shared/qt_text.h"
@@ -41,8 +40,6 @@ int main(int argc, char* argv[]) {
             break;
     }
 
-    // Before any thread starts: it may set the environment.
-    zav::SkipImpossibleBusLaunch();
 #ifdef M_ARENA_MAX
     // One heap for every thread, set before the first helper starts: the helper threads (the
     // font configuration's reading below, the keyboard map's build, Qt's own) would each keep a
