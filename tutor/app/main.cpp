@@ -1,17 +1,15 @@
 // The tutor's entry point: --help and --version answer without a display; otherwise the
 // application starts with the progress file named on the command line, if any.
-#include <fontconfig/fontconfig.h>
-
 #include <QApplication>
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
-#include <thread>
 
 #include "core/app/strings.h"
 #include "shared/prompts.h"
 #include "shared/qt_text.h"
 #include "shared/translation.h"
+#include "tutor/app/bootstrap.h"
 #include "tutor/app/tutor_style.h"
 #include "tutor/app/zavtype_app.h"
 #include "tutor/texts.h"
@@ -38,13 +36,10 @@ int main(int argc, char* argv[]) {
             break;
     }
 
-    // Reading the font configuration is the longest single step before the window can be laid
-    // out, and it needs no display: a second core does it while Qt connects to the display, and
-    // Qt's own FcInit then finds it done.
-    std::jthread fontConfiguration([] { FcInit(); });
+    // The steps that only bring the first window sooner run while the application is made.
+    const zav::ui::CBootstrap bootstrap;
     // Qt takes its own options (-style, -display, -platform...) out of argv.
     QApplication app(argc, argv);
-    fontConfiguration.join();
     QApplication::setStyle(new zav::ui::CTutorStyle(QApplication::style()));
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
