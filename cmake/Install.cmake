@@ -37,14 +37,12 @@ file(WRITE "${CMAKE_BINARY_DIR}/debian/conffiles" "/etc/zavtype/config.txt\n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${CMAKE_BINARY_DIR}/debian/conffiles")
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
-# dpkg-shlibdeps names the Qt libraries and SQLite, which also carry the window-system and sound
-# plugins; the font is only looked up at run time, so it is named here.
+# dpkg-shlibdeps names the linked libraries (Qt with its window-system plugins, SQLite,
+# libcanberra); the font is only looked up at run time, so it is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Sounds play through libcanberra and its PulseAudio backend, both opened at run time with the
-# first sound, and Qt's own dialogs speak Spanish from the translations package: none of them is
-# a linked library.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libcanberra0, libcanberra-pulse, \
-qt6-translations-l10n")
+# Sounds play through libcanberra's PulseAudio backend, which it opens with the first sound, and
+# Qt's own dialogs speak Spanish from the translations package: neither is a linked library.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libcanberra-pulse, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 # Adaptive practice reads the Spanish word list and counts its words in the Spanish quotes, both
 # on first use; without them the tutor says so and offers the course.

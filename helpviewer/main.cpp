@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/app/session_bus.h"
 #include "helpviewer/help_app.h"
 #include "helpviewer/help_window.h"
 #include "helpviewer/message_sink.h"
@@ -28,7 +27,6 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    zav::SkipImpossibleBusLaunch();
     // Qt takes its own options (-platform, -style, -display...) out of argv first.
     QApplication app(argc, argv);
     const Options options = ParseArguments(argc, argv);

@@ -1,18 +1,13 @@
 // The tutor's entry point: --help and --version answer without a display; otherwise the
 // application starts with the progress file named on the command line, if any.
-#include <fontconfig/fontconfig.h>
-#include <malloc.h>
-
 #include <QApplication>
-#include <QDBusConnection>
 #include <cstdio>
 #include <filesystem>
-#include <thread>
 
-#include "core/app/session_bus.h"
 #include "core/base/strings.h"
 #include "shared/qt_text.h"
 #include "shared/translation.h"
+#include "tutor/app/bootstrap.h"
 #include "tutor/app/tutor_style.h"
 #include "tutor/app/zavtype_app.h"
 #include "tutor/base/prompts.h"
@@ -40,26 +35,10 @@ int main(int argc, char* argv[]) {
             break;
     }
 
-    // Before any thread starts: it may set the environment.
-    zav::SkipImpossibleBusLaunch();
-#ifdef M_ARENA_MAX
-    // One heap for every thread, set before the first helper starts: the helper threads (the
-    // font configuration's reading below, the keyboard map's build, Qt's own) would each keep a
-    // heap of their own, hundreds of kilobytes the window never reuses.
-    mallopt(M_ARENA_MAX, 1);
-#endif
-    // Reading the font configuration is the longest single step before the window can be laid
-    // out, and it needs no display: a second core does it while Qt connects to the display, and
-    // Qt's own FcInit then finds it done.
-    std::jthread fontConfiguration([] { FcInit(); });
+    // The steps that only bring the first window sooner run while the application is made.
+    const zav::ui::CBootstrap bootstrap;
     // Qt takes its own options (-style, -display, -platform...) out of argv.
     QApplication app(argc, argv);
-    fontConfiguration.join();
-    // The first widget with a text makes Qt's accessibility open the session bus, and the window
-    // waits for it; where no bus runs but one can be launched, libdbus first launches it. A helper
-    // opens it now, while the window is being built, so that it is there when the first widget
-    // asks.
-    std::jthread sessionBus([] { QDBusConnection::sessionBus(); });
     QApplication::setStyle(new zav::ui::CTutorStyle(QApplication::style()));
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);

@@ -29,7 +29,7 @@ class CSoundPlayer {
 
   private:
     // Connects to the sound service and caches the sounds; the first play does it, so that a
-    // window that is only looked at never loads the sound stack or waits for the sound server.
+    // window that is only looked at never waits for the sound server.
     void Load();
     static int Index(Sound sound) { return static_cast<int>(sound); }
     bool WriteFiles();
