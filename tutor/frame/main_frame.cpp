@@ -429,8 +429,7 @@ void CMainFrame::OnAppExit() {
 
 void CMainFrame::OnAppAbout() {
     CAboutDlg dialog(
-        {Tr(text::kAboutTitle), QStringLiteral("ZAVType Version 1.40-es"), Tr(text::kAboutClosing)},
-        this);
+        {Tr(text::kAboutTitle), FromCp1252(text::kVersionLine), Tr(text::kAboutClosing)}, this);
     dialog.exec();
 }
 
