@@ -19,6 +19,7 @@
 #include "tutor/base/prompts.h"
 #include "tutor/base/texts.h"
 #include "tutor/base/user_settings.h"
+#include "tutor/dialogs/advance_confirm_dlg.h"
 #include "tutor/dialogs/finger_dlg.h"
 #include "tutor/dialogs/jump_dlg.h"
 #include "tutor/dialogs/settings_dlg.h"
@@ -64,11 +65,16 @@ CMainFrame::CMainFrame(const CConfig& config, CDocumentHost& documents, CPrompts
     // Room for the keyboard under the exercise, readable whole.
     resize(730, 620);
     setAcceptDrops(true);
-    view_ = new CZAVTypeView(config_, documents_.Document(), *this, this);
+    view_ = new CZAVTypeView(config_, documents_.Document(), this);
     setCentralWidget(view_);
+    view_->SetAdvanceConfirmation([this] {
+        CAdvanceConfirmDlg dialog(this);
+        return dialog.exec() == QDialog::Accepted;
+    });
     CreateMenus();
     CreateBars();
     CreateDialogs();
+    ConnectView();
     documents_.SetViews(this);
     prompts_.SetParent(this);
     TitleChanged();
@@ -285,24 +291,18 @@ void CMainFrame::RebuildRecentMenu() {
     exitSeparator_->setVisible(!files.isEmpty());
 }
 
-void CMainFrame::StopSound() {
-    view_->Sounds().StopAll();
-}
-
-void CMainFrame::PlaySound(Sound sound) {
-    view_->Sounds().Play(sound);
-}
-
-void CMainFrame::Redraw(bool full) {
-    view_->DrawExercise(full);
-}
-
-void CMainFrame::StartTimer() {
-    view_->SetTicking(true);
-}
-
-void CMainFrame::StopTimer() {
-    view_->SetTicking(false);
+void CMainFrame::ConnectView() {
+    CZAVTypeView* view = view_;
+    connect(view, &CZAVTypeView::exerciseStarted, this,
+            [this] { ClearTurnFigures(view_->Engine().TurnNumber()); });
+    connect(view, &CZAVTypeView::errorLevel, this, &CMainFrame::ShowErrorLevel);
+    connect(view, &CZAVTypeView::turnFigures, this, &CMainFrame::ShowTurnFigures);
+    connect(view, &CZAVTypeView::turnDiscs, this, &CMainFrame::ShowTurnDiscs);
+    connect(view, &CZAVTypeView::letterLists, this, &CMainFrame::ShowLetterLists);
+    connect(view, &CZAVTypeView::nextCharacter, this, &CMainFrame::ShowFingerFor);
+    connect(view, &CZAVTypeView::turnRecorded, this, &CMainFrame::TurnRecorded);
+    connect(view, &CZAVTypeView::turnRecorded, this, &CMainFrame::RefreshGraph);
+    connect(view, &CZAVTypeView::modified, this, [this] { documents_.SetModified(true); });
 }
 
 void CMainFrame::ShowErrorLevel(int errors) {
@@ -314,7 +314,7 @@ void CMainFrame::ShowTurnFigures(const CTurnRecord& record, int turnNumber) {
     exerciseBar_->ShowFigures(FormatTurnFigures(record, turnNumber));
 }
 
-void CMainFrame::ShowTurnDiscs(const TurnHistory& history) {
+void CMainFrame::ShowTurnDiscs(const std::array<int, 10>& history) {
     exerciseBar_->ShowSmallDiscs(TurnDiscs(history, documents_.Document().okThreshold));
 }
 
@@ -325,8 +325,8 @@ void CMainFrame::ClearTurnFigures(int turnNumber) {
     exerciseBar_->ShowLargeDisc(Disc::Blank);
 }
 
-void CMainFrame::ShowLetterLists(const std::string& good, const std::string& bad) {
-    lettersBar_->ShowLists(FromCp1252(good), FromCp1252(bad));
+void CMainFrame::ShowLetterLists(const QString& good, const QString& bad) {
+    lettersBar_->ShowLists(good, bad);
     // The lists come at the start of every turn, after the engine set the exercise caption.
     UpdateStatusPanes();
 }
@@ -343,10 +343,6 @@ void CMainFrame::RefreshGraph() {
 
 void CMainFrame::TurnRecorded(const CTurnRecord& record, const CKeyTimes& keys) {
     journal_->AddTurn(record, keys, documents_.Document().course.Path());
-}
-
-void CMainFrame::MarkModified() {
-    documents_.SetModified(true);
 }
 
 void CMainFrame::UpdateStatusPanes() {

@@ -36,7 +36,7 @@ class CStatsDlg;
 class CStatusPanes;
 class CZAVTypeView;
 
-class CMainFrame : public QMainWindow, public ITypingListener, public IDocumentViews {
+class CMainFrame : public QMainWindow, public IDocumentViews {
     Q_OBJECT
 
   public:
@@ -59,27 +59,15 @@ class CMainFrame : public QMainWindow, public ITypingListener, public IDocumentV
     CStatsDlg* StatsDlg();
     CJournalLink& Journal() const { return *journal_; }
 
-    // ITypingListener: what the view's typing engine reports, shown by the view and the bars.
-    void StopSound() override;
-    void PlaySound(Sound sound) override;
-    void ShowErrorLevel(int errors) override;
-    void ShowTurnFigures(const CTurnRecord& record, int turnNumber) override;
-    void ShowTurnDiscs(const TurnHistory& history) override;
-    void ClearTurnFigures(int turnNumber) override;
-    void ShowLetterLists(const std::string& good, const std::string& bad) override;
-    void ShowFingerFor(char next) override;
-    void Redraw(bool full) override;
-    void StartTimer() override;
-    void StopTimer() override;
-    void RefreshGraph() override;
-    void TurnRecorded(const CTurnRecord& record, const CKeyTimes& keys) override;
-    bool AskAutoAdvance() override;
-    void MarkModified() override;
-    void PostExerciseHelp(int exercise) override {
-        if (exerciseHelp_) exerciseHelp_(exercise);
-    }
-    // Who tells the help viewer about the course exercises the view starts.
-    void SetExerciseHelpSink(std::function<void(int)> sink) { exerciseHelp_ = std::move(sink); }
+    // What the view reports while the user types, shown by the bars and the finger guide.
+    void ShowErrorLevel(int errors);
+    void ShowTurnFigures(const CTurnRecord& record, int turnNumber);
+    void ShowTurnDiscs(const std::array<int, 10>& history);
+    void ClearTurnFigures(int turnNumber);
+    void ShowLetterLists(const QString& good, const QString& bad);
+    void ShowFingerFor(char next);
+    void RefreshGraph();
+    void TurnRecorded(const CTurnRecord& record, const CKeyTimes& keys);
 
     // IDocumentViews
     void DocumentReplaced() override;
@@ -118,6 +106,8 @@ class CMainFrame : public QMainWindow, public ITypingListener, public IDocumentV
     void dropEvent(QDropEvent* event) override;
 
   private:
+    // The view's reports to the bars, the dialogs, the journal and the document.
+    void ConnectView();
     // The whole window, frame included, inside its screen's free area.
     void FitScreen();
     void CreateMenus();
@@ -170,7 +160,6 @@ class CMainFrame : public QMainWindow, public ITypingListener, public IDocumentV
     bool fingerGuideShown_ = false;
     // The statistics graph draws nothing before the first "Es&tadística".
     bool statsShown_ = false;
-    std::function<void(int)> exerciseHelp_;
     std::unique_ptr<CJournalLink> journal_;
 };
 

@@ -7,12 +7,10 @@
 
 #include "core/base/strings.h"
 #include "core/stats/report.h"
-#include "core/typing/navigation.h"
 #include "shared/qt_text.h"
 #include "tutor/base/prompts.h"
 #include "tutor/base/texts.h"
 #include "tutor/base/user_settings.h"
-#include "tutor/dialogs/advance_confirm_dlg.h"
 #include "tutor/dialogs/auto_advance_dlg.h"
 #include "tutor/dialogs/finger_dlg.h"
 #include "tutor/dialogs/jump_dlg.h"
@@ -84,7 +82,7 @@ void CMainFrame::OnViewStatistics() {
 // marks are the user's, not the document's: they go to the user's settings.
 void CMainFrame::OnSettingsApplied() {
     view_->RefreshFont();
-    MarkModified();
+    documents_.SetModified(true);
     SaveTypingMarks(settingsDlg_->Marks());
     view_->SetTypingMarks(settingsDlg_->Marks());
     view_->repaint();
@@ -145,23 +143,6 @@ void CMainFrame::OnAutoAdvance() {
 
 void CMainFrame::OnSoundSwitch(bool on) {
     documents_.Document().soundOn = on;
-}
-
-// Asked after every finished turn: the rule of the document answers, or the user.
-bool CMainFrame::AskAutoAdvance() {
-    const CTypingEngine& engine = view_->Engine();
-    const TurnHistory& history = engine.TurnHistory();
-    switch (ShouldAutoAdvance(documents_.Document(), engine.TurnNumber(), history, history[0])) {
-        case AdvanceAnswer::Yes:
-            return true;
-        case AdvanceAnswer::Confirm: {
-            CAdvanceConfirmDlg dialog(this);
-            return dialog.exec() == QDialog::Accepted;
-        }
-        case AdvanceAnswer::No:
-            break;
-    }
-    return false;
 }
 
 // The page goes where the user chooses; a file that cannot be written is said so, rather than
