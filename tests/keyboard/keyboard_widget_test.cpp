@@ -11,6 +11,7 @@
 #include "tests/typing/tutor_fixture.h"
 #include "tutor/dialogs/settings_dlg.h"
 #include "tutor/dialogs/stats_dlg.h"
+#include "tutor/frame/frame_dialogs.h"
 #include "tutor/keyboard/key_heat.h"
 #include "tutor/keyboard/keyboard_dock.h"
 #include "tutor/keyboard/keyboard_widget.h"
@@ -112,7 +113,7 @@ TEST(KeyboardDock, TecladoInVerShowsAndHidesItAndTheDesktopChoiceFallsBack) {
     EXPECT_FALSE(t.Dock()->isHidden());
 
     // Without an X server "the keyboard in use" is the chosen layout.
-    ui::CSettingsDlg* settings = t.Frame()->SettingsDlg();
+    ui::CSettingsDlg* settings = t.Frame()->Dialogs().Settings();
     settings->findChild<QCheckBox*>(QStringLiteral("desktopKeyboardCheck"))->setChecked(true);
     settings->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     EXPECT_TRUE(ui::CSettingsDlg::DesktopKeyboardSetting());
