@@ -143,21 +143,47 @@ TEST(TutorWindow, SaveOpenAndNewRoundTrip) {
     EXPECT_EQ(bytes.toStdString(), EncodeProgress(t.Doc(), t.Doc().course.Path()));
 }
 
+// The keys the "Archivo" menu shows are the ones that work, in either language.
 TEST(TutorWindow, ShortcutsShownInTheFileMenuWork) {
-    TutorFixture t;
-    ASSERT_TRUE(t.Start());
-    t.Type("as");
-    t.prompts.answers = {Answer::No};
-    QTest::keyClick(t.View(), Qt::Key_N, Qt::ControlModifier);  // New, after the save prompt
-    EXPECT_EQ(t.prompts.questions.size(), 1u);
-    EXPECT_EQ(t.Engine().Position(), 0);
-    t.Type("as");
-    t.prompts.files = {t.Path("atajo.zav")};
-    QTest::keyClick(t.View(), Qt::Key_G, Qt::ControlModifier);  // Save
-    EXPECT_TRUE(QFile::exists(t.Path("atajo.zav")));
-    t.prompts.files = {t.Path("otro.zav")};
-    QTest::keyClick(t.View(), Qt::Key_A, Qt::ControlModifier);  // Open asks for a file
-    EXPECT_TRUE(t.prompts.files.empty());
+    const struct {
+        bool english;
+        QStringList texts;
+        Qt::Key open, save;
+    } cases[] = {
+        {false, {"&Nuevo\tCtrl+N", "&Abrir..\tCtrl+A", "&Guardar\tCtrl+G"}, Qt::Key_A, Qt::Key_G},
+        {true, {"&New\tCtrl+N", "&Open..\tCtrl+O", "&Save\tCtrl+S"}, Qt::Key_O, Qt::Key_S}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english ? "English" : "Spanish");
+        const QLocale before;
+        QLocale::setDefault(c.english ? QLocale(QLocale::English) : QLocale(QLocale::Spanish));
+        QTranslator english;
+        if (c.english) {
+            ASSERT_TRUE(english.load(QString::fromLatin1(ui::kEnglishTranslation)));
+            QCoreApplication::installTranslator(&english);
+        }
+        TutorFixture t;
+        const bool started = t.Start();
+        QLocale::setDefault(before);
+        QCoreApplication::removeTranslator(&english);
+        ASSERT_TRUE(started);
+        QStringList shown;
+        for (const char* name : {"fileNew", "fileOpen", "fileSave"})
+            shown << t.Frame()->findChild<QAction*>(QString::fromLatin1(name))->text();
+        EXPECT_EQ(shown, c.texts);
+
+        t.Type("as");
+        t.prompts.answers = {Answer::No};
+        QTest::keyClick(t.View(), Qt::Key_N, Qt::ControlModifier);  // New, after the save prompt
+        EXPECT_EQ(t.prompts.questions.size(), 1u);
+        EXPECT_EQ(t.Engine().Position(), 0);
+        t.Type("as");
+        t.prompts.files = {t.Path("atajo.zav")};
+        QTest::keyClick(t.View(), c.save, Qt::ControlModifier);
+        EXPECT_TRUE(QFile::exists(t.Path("atajo.zav")));
+        t.prompts.files = {t.Path("otro.zav")};
+        QTest::keyClick(t.View(), c.open, Qt::ControlModifier);  // Open asks for a file
+        EXPECT_TRUE(t.prompts.files.empty());
+    }
 }
 
 TEST(TutorWindow, FileDialogsStartInTheFolderOfTheLastFile) {

@@ -1,25 +1,28 @@
 #include "tutor/frame/frame_menus.h"
 
 #include <QAction>
-#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "core/app/config.h"
 #include "shared/qt_text.h"
+#include "shared/translation.h"
 #include "tutor/base/texts.h"
 
 namespace zav::ui {
 namespace {
 
-// A menu command; `name` lets tests find it.
-QAction* Add(QMenu* menu, const char* text, const char* name) {
+// A menu command; `name` lets tests find it. A command with keys shows them after its text, as
+// the keys are, whatever the translation.
+QAction* Add(QMenu* menu, const char* text, const char* name, const QKeySequence& keys = {}) {
     QAction* action = menu->addAction(Tr(text));
     action->setObjectName(QString::fromLatin1(name));
-    // A shortcut the menu shows is one that works.
-    const QString shown = action->text().section(QLatin1Char('\t'), 1);
-    if (!shown.isEmpty()) action->setShortcut(QKeySequence(shown));
+    if (!keys.isEmpty()) {
+        action->setText(action->text() + QLatin1Char('\t') +
+                        keys.toString(QKeySequence::PortableText));
+        action->setShortcut(keys);
+    }
     return action;
 }
 
@@ -32,20 +35,26 @@ QAction* AddButtonOnly(QMainWindow& frame, const char* name) {
 
 }  // namespace
 
+QKeySequence CFrameMenus::FileKey(QKeySequence::StandardKey command, bool english) {
+    if (english || command == QKeySequence::New) return QKeySequence(command);
+    return QKeySequence(command == QKeySequence::Open ? Qt::CTRL | Qt::Key_A
+                                                      : Qt::CTRL | Qt::Key_G);
+}
+
 CFrameMenus::CFrameMenus(QMainWindow& frame, const CConfig& config) {
-    const bool english = QLocale().language() == QLocale::English;
-    CreateFileMenu(frame);
+    const bool english = EnglishInterface();
+    CreateFileMenu(frame, english);
     CreateViewMenu(frame);
     CreateExerciseMenu(frame, config, english);
     CreateHelpMenus(frame);
 }
 
-void CFrameMenus::CreateFileMenu(QMainWindow& frame) {
+void CFrameMenus::CreateFileMenu(QMainWindow& frame, bool english) {
     FrameActions& a = actions_;
     fileMenu_ = frame.menuBar()->addMenu(Tr(text::kMenuFile));
-    a.fileNew = Add(fileMenu_, text::kMenuNew, "fileNew");
-    a.fileOpen = Add(fileMenu_, text::kMenuOpen, "fileOpen");
-    a.fileSave = Add(fileMenu_, text::kMenuSave, "fileSave");
+    a.fileNew = Add(fileMenu_, text::kMenuNew, "fileNew", FileKey(QKeySequence::New, english));
+    a.fileOpen = Add(fileMenu_, text::kMenuOpen, "fileOpen", FileKey(QKeySequence::Open, english));
+    a.fileSave = Add(fileMenu_, text::kMenuSave, "fileSave", FileKey(QKeySequence::Save, english));
     a.fileSaveAs = Add(fileMenu_, text::kMenuSaveAs, "fileSaveAs");
     fileMenu_->addSeparator();
     a.loadCourse = Add(fileMenu_, text::kMenuLoadCourse, "loadCourse");

@@ -1,7 +1,9 @@
 #pragma once
 // The main window's menus: every command's action in its menu and order, with its text, its
-// name and the keys its text shows. The frame connects each action to its handler; the toolbar
-// and the companions take the same actions.
+// name and, for the file commands, its keys. The frame connects each action to its handler; the
+// toolbar and the companions take the same actions.
+#include <QKeySequence>
+
 #include "tutor/frame/frame_actions.h"
 
 class QMainWindow;
@@ -23,8 +25,13 @@ class CFrameMenus {
     QMenu* FileMenu() const { return fileMenu_; }
     QAction* ExitSeparator() const { return exitSeparator_; }
 
+    // The keys of New, Open and Save. Spanish desktops open with Ctrl+A and save with Ctrl+G;
+    // an English interface has the platform's standard keys. They are set here, never read from
+    // a translated text.
+    static QKeySequence FileKey(QKeySequence::StandardKey command, bool english);
+
   private:
-    void CreateFileMenu(QMainWindow& frame);
+    void CreateFileMenu(QMainWindow& frame, bool english);
     void CreateViewMenu(QMainWindow& frame);
     void CreateExerciseMenu(QMainWindow& frame, const CConfig& config, bool english);
     void CreateHelpMenus(QMainWindow& frame);
