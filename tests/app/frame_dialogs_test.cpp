@@ -263,7 +263,7 @@ TEST(FrameDialogs, ToolbarOrderSoundSwitchAndBarCommands) {
     EXPECT_EQ(next->statusTip(), QStringLiteral("Avanza al siguiente ejercicio"));
     QAction* sound = t.Frame()->findChild<QAction*>(QStringLiteral("soundSwitch"));
     EXPECT_FALSE(sound->isChecked());  // "audio:off"
-    sound->trigger();
+    t.Trigger("soundSwitch");
     EXPECT_TRUE(t.Doc().soundOn);
     EXPECT_TRUE(sound->toolTip().isEmpty());
     t.Trigger("viewToolbar");

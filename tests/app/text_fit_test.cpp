@@ -11,7 +11,7 @@
 
 #include "core/base/strings.h"
 #include "shared/qt_text.h"
-#include "tests/typing/tutor_fixture.h"
+#include "tests/app/frame_test_support.h"
 #include "tutor/base/texts.h"
 #include "tutor/dialogs/graph_wnd.h"
 #include "tutor/dialogs/stats_dlg.h"
@@ -102,7 +102,7 @@ TEST(TextFit, HistoryColumnsStayApart) {
     ASSERT_TRUE(t.Start());
     // Long, slow turns: five-digit durations and full percentages next to their headings.
     for (int i = 0; i < 3; ++i) t.Doc().AddTurn({0, 10642 + i, "xyz", 4, 4, 149, 1});
-    t.Frame()->findChild<QAction*>(QStringLiteral("viewStatistics"))->trigger();
+    Trigger(t.Frame(), "viewStatistics");
     ui::CStatsDlg* stats = t.Frame()->Dialogs().Stats();
     stats->SelectTab(0);
     stats->RefreshGraph();
