@@ -8,6 +8,7 @@
 
 #include "core/stats/journal.h"
 #include "core/typing/typing_engine.h"
+#include "tests/support/fake_typing_window.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class StepClock : public IClock {
     std::int64_t ms_ = 0;
 };
 
-struct JournalWriter : ITypingListener {
+struct JournalWriter : test::CFakeTypingWindow {
     CJournal* journal = nullptr;
     std::time_t time = 1'765'000'000;
     JournalStatus last = JournalStatus::Ok;

@@ -48,6 +48,7 @@
 #include "core/stats/journal.h"
 #include "core/stats/progress_periods.h"
 #include "core/typing/typing_engine.h"
+#include "tests/support/fake_typing_window.h"
 #include "tutor/base/prompts.h"
 #include "shared/qt_text.h"
 #include "tutor/frame/main_frame.h"
@@ -109,7 +110,8 @@ class LearnerClock : public IClock {
     std::int64_t ms_ = 1'000'000;
 };
 
-struct TurnWriter : ITypingListener {
+// The window around the engine, writing every finished turn to the journal.
+struct TurnWriter : test::CFakeTypingWindow {
     void TurnRecorded(const CTurnRecord& record, const CKeyTimes& keys) override {
         WriteTurn(*journal, time, learner, record, keys);
     }

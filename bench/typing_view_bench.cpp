@@ -18,32 +18,13 @@
 
 namespace {
 
-// The main window's part of a keystroke: the view draws and plays; with a keyboard under the
-// view, the keyboard is told the next character and flashes a wrong key.
-struct Listener : zav::ITypingListener {
-    void StopSound() override { view->Sounds().StopAll(); }
-    void PlaySound(zav::Sound sound) override { view->Sounds().Play(sound); }
-    void Redraw(bool full) override { view->DrawExercise(full); }
-    void StartTimer() override { view->SetTicking(true); }
-    void StopTimer() override { view->SetTicking(false); }
-    void ShowFingerFor(char next) override {
-        if (dock) dock->ShowNext(next, view->Engine().SourceLine());
-    }
-    void ShowErrorLevel(int) override {
-        if (dock) dock->AfterCharacter(view->Engine());
-    }
-    zav::ui::CZAVTypeView* view = nullptr;
-    zav::ui::CKeyboardDock* dock = nullptr;
-};
-
 struct ViewUnderTest {
     ViewUnderTest(bool soundOn, bool marks) {
         std::string line;
         while (line.size() < 250) line += "asdf jkl\xf1 ";
         doc.course.Parse("\tFila\n" + line.substr(0, 255) + "\n");
         doc.soundOn = soundOn;
-        view = std::make_unique<zav::ui::CZAVTypeView>(config, doc, listener);
-        listener.view = view.get();
+        view = std::make_unique<zav::ui::CZAVTypeView>(config, doc);
         view->SetTypingMarks({marks, marks});
         view->resize(730, 400);
         view->show();
@@ -55,9 +36,18 @@ struct ViewUnderTest {
         QApplication::sendEvent(view.get(), &press);
     }
 
+    // As the main window connects it: the keyboard lights the next key and flashes a wrong one.
+    void Attach(zav::ui::CKeyboardDock* dock) {
+        using zav::ui::CZAVTypeView;
+        QObject::connect(view.get(), &CZAVTypeView::nextCharacter, dock, [this, dock](char next) {
+            dock->ShowNext(next, view->Engine().SourceLine());
+        });
+        QObject::connect(view.get(), &CZAVTypeView::errorLevel, dock,
+                         [this, dock] { dock->AfterCharacter(view->Engine()); });
+    }
+
     zav::CConfig config;
     zav::CZAVTypeDoc doc;
-    Listener listener;
     std::unique_ptr<zav::ui::CZAVTypeView> view;
 };
 
@@ -89,7 +79,7 @@ void CorrectKeyWithKeyboard(benchmark::State& state) {
         dock->SetMap(std::make_shared<const zav::CKeyboardMap>(*zav::BuildKeyboardMap("es")));
         dock->resize(730, 220);
         dock->show();
-        t.listener.dock = dock.get();
+        t.Attach(dock.get());
     }
     QApplication::processEvents();
     for (auto _ : state) {

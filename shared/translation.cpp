@@ -25,12 +25,16 @@ bool InstallEnglish() {
     return Install(translator, QString::fromLatin1(kEnglishTranslation), QString());
 }
 
+bool EnglishInterface(const QLocale& locale) {
+    return locale.language() == QLocale::English;
+}
+
 bool InstallInterfaceLanguage(const QLocale& locale) {
-    return locale.language() == QLocale::English ? InstallEnglish() : InstallQtSpanish();
+    return EnglishInterface(locale) ? InstallEnglish() : InstallQtSpanish();
 }
 
 QString EarlyTranslation(const char* context, const char* source, const QLocale& locale) {
-    if (locale.language() == QLocale::English) {
+    if (EnglishInterface(locale)) {
         static QTranslator english;
         static const bool loaded = english.load(QString::fromLatin1(kEnglishTranslation));
         const QString translated = loaded ? english.translate(context, source) : QString();

@@ -9,6 +9,8 @@ namespace zav::ui {
 // Where the programs' English translation is embedded (translations/zavtype_en.ts).
 inline constexpr char kEnglishTranslation[] = ":/i18n/zavtype_en.qm";
 
+// Whether the locale asks for the English interface: its language is English.
+bool EnglishInterface(const QLocale& locale = QLocale());
 // Installs the language the locale asks for: English when its language is English, otherwise
 // Spanish with Qt's own Spanish for its standard dialogs and buttons. Only one translation file is
 // read either way, so start-up stays quick. False when that file could not be loaded.

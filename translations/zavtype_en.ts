@@ -492,16 +492,16 @@ new document with the course &quot;Default&quot;.
         <translation>&amp;File</translation>
     </message>
     <message>
-        <source>&amp;Nuevo	Ctrl+N</source>
-        <translation>&amp;New	Ctrl+N</translation>
+        <source>&amp;Nuevo</source>
+        <translation>&amp;New</translation>
     </message>
     <message>
-        <source>&amp;Abrir..	Ctrl+A</source>
-        <translation>&amp;Open..	Ctrl+O</translation>
+        <source>&amp;Abrir..</source>
+        <translation>&amp;Open..</translation>
     </message>
     <message>
-        <source>&amp;Guardar	Ctrl+G</source>
-        <translation>&amp;Save	Ctrl+S</translation>
+        <source>&amp;Guardar</source>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Guardar c&amp;omo</source>

@@ -4,6 +4,7 @@
 //
 // The file is saved as UTF-8; texts with characters above 127 that the core handles as bytes are
 // spelled with \x escapes of their Windows-1252 codes.
+#include "core/base/version.h"
 
 namespace zav::text {
 
@@ -20,7 +21,7 @@ inline constexpr char kImportantFileMissing[] =
 inline constexpr char kAppName[] = "ZAVType Espa\xf1ol";
 inline constexpr char kOrganization[] = "Tallowmere Software";
 inline constexpr char kWindowTitle[] = "ZAVType";
-inline constexpr char kVersionLine[] = "ZAVType Version 1.40-es";
+// kVersionLine comes from the project's version, in core/base/version.h.
 
 // Progress document.
 inline constexpr char kUnexpectedFormat[] = "Formato de archivo no esperado.";

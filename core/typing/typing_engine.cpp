@@ -93,10 +93,7 @@ void CTypingEngine::Character(int code) {
 
 void CTypingEngine::CorrectCharacter(unsigned char expected) {
     pendingError_ = false;
-    if (doc_.soundOn) {
-        listener_.StopSound();
-        listener_.PlaySound(Sound::Ok);
-    }
+    if (doc_.soundOn) listener_.PlaySound(Sound::Ok);
     if (expected == ' ') ++record_.words;
     ++doc_.stats.letterCorrect[expected];
     keyTimes_.Correct(expected, clock_.Now());
@@ -120,7 +117,7 @@ void CTypingEngine::WrongCharacter(unsigned char typed) {
 void CTypingEngine::StartTiming() {
     start_ = clock_.Now();
     timed_ = true;
-    listener_.StartTimer();
+    listener_.SetTicking(true);
     listener_.MarkModified();
 }
 
@@ -132,7 +129,7 @@ void CTypingEngine::PauseClock() {
     if (!timed_ || paused_) return;
     pausedAt_ = clock_.Now();
     paused_ = true;
-    listener_.StopTimer();
+    listener_.SetTicking(false);
     ReportProgress();
 }
 
@@ -146,7 +143,7 @@ void CTypingEngine::ResumeClock() {
     const std::int64_t start =
         start_.seconds * 1000 + start_.milliseconds + std::max<std::int64_t>(pause, 0);
     start_ = {start / 1000, static_cast<int>(start % 1000)};
-    if (timed_) listener_.StartTimer();
+    if (timed_) listener_.SetTicking(true);
 }
 
 void CTypingEngine::ReportProgress() {
@@ -158,7 +155,7 @@ void CTypingEngine::FinishLine(bool recorded) {
     if (!recorded) record_.duration = 0;
     ++turnNumber_;
     ReportProgress();
-    listener_.StopTimer();
+    listener_.SetTicking(false);
     timed_ = false;
     if (doc_.soundOn) listener_.PlaySound(Sound::Done);
     PushTurnHistory(record_.errors);
@@ -170,7 +167,6 @@ void CTypingEngine::FinishLine(bool recorded) {
         listener_.TurnRecorded(record_, keyTimes_);
     }
     const bool advance = listener_.AskAutoAdvance();
-    listener_.RefreshGraph();
     // The rule never says yes on the last exercise; the bound is checked again all the same.
     if (advance && doc_.exercise + 1 < doc_.course.ExerciseCount()) {
         ++doc_.exercise;
@@ -190,14 +186,11 @@ void CTypingEngine::StartExercise() {
     turnNumber_ = 1;
     turnHistory_.fill(-1);
     listener_.ShowTurnDiscs(turnHistory_);
-    // The figures of a turn of another exercise or document would only mislead.
-    listener_.ClearTurnFigures(turnNumber_);
     currentMarks_.Clear();
     previousMarks_.Clear();
     olderMarks_.Clear();
     switch (doc_.kind) {
         case CourseExercise:
-            listener_.PostExerciseHelp(doc_.exercise);
             SetCourseCaption();
             break;
         case ProblemLetters:
@@ -213,6 +206,8 @@ void CTypingEngine::StartExercise() {
         default:
             break;
     }
+    // The figures of a turn of another exercise or document would only mislead.
+    listener_.ExerciseStarted(doc_.kind == CourseExercise ? doc_.exercise : -1);
     BeginTurn();
 }
 
@@ -226,7 +221,7 @@ void CTypingEngine::SetCourseCaption() {
 }
 
 void CTypingEngine::BeginTurn() {
-    listener_.StopTimer();
+    listener_.SetTicking(false);
     timed_ = false;
     paused_ = false;
     record_.letters = 0;

@@ -15,34 +15,36 @@ namespace zav {
 
 enum class Sound { Ok, Bad, Done };
 
-// What the engine asks of the window around it. Every call has a do-nothing default.
+// What the engine tells the window around it, in the order things happen. Every call is pure:
+// a listener that leaves one out does not compile.
 class ITypingListener {
   public:
     using TurnHistory = std::array<int, 10>;
 
     virtual ~ITypingListener() = default;
-    virtual void StopSound() {}
-    virtual void PlaySound(Sound) {}
-    virtual void ShowErrorLevel(int /*errors*/) {}
-    virtual void ShowTurnFigures(const CTurnRecord& /*record*/, int /*turnNumber*/) {}
-    virtual void ShowTurnDiscs(const TurnHistory& /*history*/) {}
-    // A new exercise: no figures and no error level until its turns give some.
-    virtual void ClearTurnFigures(int /*turnNumber*/) {}
-    virtual void ShowLetterLists(const std::string& /*good*/, const std::string& /*bad*/) {}
-    // The next character to type; 0 when the line has none.
-    virtual void ShowFingerFor(char /*next*/) {}
+    // A new sound cuts off the one playing.
+    virtual void PlaySound(Sound sound) = 0;
+    // The clock of a timed turn runs, and wants a Tick every 250 ms, or stands.
+    virtual void SetTicking(bool on) = 0;
     // Redraw the exercise area: all of it, or only the typing box, caret and marks.
-    virtual void Redraw(bool /*full*/) {}
-    virtual void StartTimer() {}
-    virtual void StopTimer() {}
-    // A course exercise started: tell a running help viewer its 0-based index.
-    virtual void PostExerciseHelp(int /*exercise*/) {}
-    virtual void RefreshGraph() {}
+    virtual void Redraw(bool full) = 0;
+    // The document holds something new: the first correct key of a turn.
+    virtual void MarkModified() = 0;
+    // An exercise starts at turn 1, with no figures and no error level until its turns give
+    // some: `courseExercise` is its 0-based index in the course, for the help viewer, or -1 for
+    // a drill.
+    virtual void ExerciseStarted(int courseExercise) = 0;
+    // After every character handled: the turn's error count.
+    virtual void ShowErrorLevel(int errors) = 0;
+    virtual void ShowTurnFigures(const CTurnRecord& record, int turnNumber) = 0;
+    virtual void ShowTurnDiscs(const TurnHistory& history) = 0;
+    virtual void ShowLetterLists(const std::string& good, const std::string& bad) = 0;
+    // The next character to type; 0 when the line has none.
+    virtual void ShowFingerFor(char next) = 0;
     // A finished turn was added to the history, with the speed of each of its keys.
-    virtual void TurnRecorded(const CTurnRecord& /*record*/, const CKeyTimes& /*keys*/) {}
+    virtual void TurnRecorded(const CTurnRecord& record, const CKeyTimes& keys) = 0;
     // Asked once after every finished turn: move on to the next exercise?
-    virtual bool AskAutoAdvance() { return false; }
-    virtual void MarkModified() {}
+    virtual bool AskAutoAdvance() = 0;
 };
 
 class CTypingEngine {

@@ -205,7 +205,7 @@ TEST(FrameBars, AutoPaneAndCheckFollowTheDialog) {
         Child<QAbstractButton>(d, "autoCheck")->click();
         Child<QAbstractButton>(d, "okButton")->click();
     });
-    command->trigger();
+    t.Trigger("autoAdvance");
     ASSERT_EQ(modal.seen, 1);
     EXPECT_EQ(t.Doc().autoAdvance, 0);
     EXPECT_FALSE(command->isChecked());

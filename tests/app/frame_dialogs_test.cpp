@@ -18,6 +18,7 @@
 #include "tutor/dialogs/jump_dlg.h"
 #include "tutor/dialogs/settings_dlg.h"
 #include "tutor/dialogs/stats_dlg.h"
+#include "tutor/frame/frame_dialogs.h"
 #include "tutor/frame/status_panes.h"
 #include "tutor/frame/window_place.h"
 
@@ -182,7 +183,7 @@ TEST(FrameDialogs, StatisticsDrawNothingBeforeTheirCommand) {
     FrameFixture t;
     ASSERT_TRUE(t.Start());
     t.Doc().autoAdvance = 0;
-    ui::CStatsDlg* stats = t.Frame()->StatsDlg();
+    ui::CStatsDlg* stats = t.Frame()->Dialogs().Stats();
     const QImage untouched = stats->Graph()->Canvas();
     t.TypeTurn();
     EXPECT_EQ(stats->Graph()->Canvas(), untouched);
@@ -262,7 +263,7 @@ TEST(FrameDialogs, ToolbarOrderSoundSwitchAndBarCommands) {
     EXPECT_EQ(next->statusTip(), QStringLiteral("Avanza al siguiente ejercicio"));
     QAction* sound = t.Frame()->findChild<QAction*>(QStringLiteral("soundSwitch"));
     EXPECT_FALSE(sound->isChecked());  // "audio:off"
-    sound->trigger();
+    t.Trigger("soundSwitch");
     EXPECT_TRUE(t.Doc().soundOn);
     EXPECT_TRUE(sound->toolTip().isEmpty());
     t.Trigger("viewToolbar");

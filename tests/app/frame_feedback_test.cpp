@@ -12,6 +12,7 @@
 #include "tutor/base/user_settings.h"
 #include "tutor/dialogs/jump_dlg.h"
 #include "tutor/dialogs/settings_dlg.h"
+#include "tutor/frame/frame_dialogs.h"
 #include "tutor/stats/exercise_bar.h"
 
 namespace zav::testing {
@@ -55,7 +56,7 @@ TEST(FrameCleanStart, NewExercisesAndDocumentsStartWithAnEmptyBar) {
         {"Saltar", nullptr,
          [](FrameFixture& t) {
              t.Trigger("exerciseJump");
-             ui::CJumpDlg* jump = t.Frame()->JumpDlg();
+             ui::CJumpDlg* jump = t.Frame()->Dialogs().Jump();
              Child<QLineEdit>(*jump, "numberEdit")->setText(QStringLiteral("4"));
              Child<QAbstractButton>(*jump, "jumpButton")->click();
          }},
@@ -89,7 +90,7 @@ TEST(FrameCleanStart, NewExercisesAndDocumentsStartWithAnEmptyBar) {
 TEST(FrameDialogFocus, JumpTakesATypedNumberAndEnterEveryTime) {
     FrameFixture t;
     ASSERT_TRUE(t.Start());
-    ui::CJumpDlg* jump = t.Frame()->JumpDlg();
+    ui::CJumpDlg* jump = t.Frame()->Dialogs().Jump();
     auto* number = Child<QLineEdit>(*jump, "numberEdit");
     for (const char* typed : {"4", "2"}) {
         t.Trigger("exerciseJump");
@@ -149,8 +150,10 @@ TEST(FrameSettings, TypingMarksAreKeptForTheUserNotInTheProgressFile) {
     FrameFixture next;
     ASSERT_TRUE(next.Start());
     EXPECT_EQ(next.View()->Marks(), (TypingMarks{false, false}));
-    EXPECT_FALSE(Child<QCheckBox>(*next.Frame()->SettingsDlg(), "nextLetterCheck")->isChecked());
-    EXPECT_FALSE(Child<QCheckBox>(*next.Frame()->SettingsDlg(), "wrongKeyCheck")->isChecked());
+    EXPECT_FALSE(
+        Child<QCheckBox>(*next.Frame()->Dialogs().Settings(), "nextLetterCheck")->isChecked());
+    EXPECT_FALSE(
+        Child<QCheckBox>(*next.Frame()->Dialogs().Settings(), "wrongKeyCheck")->isChecked());
     ui::SaveTypingMarks(TypingMarks{});
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "tests/app/frame_test_support.h"
+#include "tutor/frame/frame_bars.h"
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
         "e y signos de apertura\nasdf jkl\n",
         "audio:off\n");
     if (!t.Start()) return 1;
-    t.Frame()->ShowTurnFigures({0, 10642, "fj", 48, 2, 0, 8}, 3);
+    t.Frame()->Bars().ShowTurnFigures({0, 10642, "fj", 48, 2, 0, 8}, 3);
     for (QSize size : {QSize(730, 400), QSize(730, 620)}) {
         t.Frame()->resize(size);
         QTest::qWait(150);

@@ -1,7 +1,11 @@
 #pragma once
-// What the frame's widget tests share: a tutor on a course of five short lines, the doings of
-// a modal dialog scripted before the command that opens it, and typing whole turns.
+// What the frame's widget tests share: commands chosen as a user would, a tutor on a course of
+// five short lines, the doings of a modal dialog scripted before the command that opens it, and
+// typing whole turns.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -13,6 +17,21 @@
 #include "tests/typing/tutor_fixture.h"
 
 namespace zav::testing {
+
+// Chooses the command named `name` of `window`, as its menu entry or button would; a command
+// that is missing or disabled, which a user could not choose, fails the test instead.
+inline void Trigger(QWidget* window, const char* name) {
+    QAction* action = window->findChild<QAction*>(QString::fromLatin1(name));
+    if (!action) {
+        ADD_FAILURE() << "no command \"" << name << "\" in the window";
+        return;
+    }
+    if (!action->isEnabled()) {
+        ADD_FAILURE() << "the command \"" << name << "\" is disabled";
+        return;
+    }
+    action->trigger();
+}
 
 // Sections "Uno" (exercises 1..3) and "Dos" (4, 5).
 inline constexpr char kFiveLines[] = "\tUno\nabcd\nefgh\nijkl\n\tDos\nmnop\nqrst\n";
@@ -56,9 +75,7 @@ class FrameFixture : public TutorFixture {
         Doc().confirmAdvance = false;
         return true;
     }
-    void Trigger(const char* name) {
-        Frame()->findChild<QAction*>(QString::fromLatin1(name))->trigger();
-    }
+    void Trigger(const char* name) { testing::Trigger(Frame(), name); }
     // "Practicar" with `letters` in any order and "Comienza"; false when no dialog came up.
     bool PracticeAnyOrder(const QString& letters) {
         ModalScript modal;

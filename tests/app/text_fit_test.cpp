@@ -11,11 +11,14 @@
 
 #include "core/base/strings.h"
 #include "shared/qt_text.h"
+#include "tests/app/frame_test_support.h"
 #include "tests/support/comma_locale.h"
 #include "tests/typing/tutor_fixture.h"
 #include "tutor/base/texts.h"
 #include "tutor/dialogs/graph_wnd.h"
 #include "tutor/dialogs/stats_dlg.h"
+#include "tutor/frame/frame_bars.h"
+#include "tutor/frame/frame_dialogs.h"
 #include "tutor/frame/status_panes.h"
 #include "tutor/stats/exercise_bar.h"
 
@@ -76,13 +79,13 @@ TEST(TextFit, EveryExerciseBarFigureFitsItsField) {
     };
     ui::CExerciseBar* bar = t.Frame()->findChild<ui::CExerciseBar*>();
     for (const auto& c : cases) {
-        t.Frame()->ShowTurnFigures(c.record, c.turn);
+        t.Frame()->Bars().ShowTurnFigures(c.record, c.turn);
         for (QLineEdit* edit : bar->findChildren<QLineEdit*>()) {
             EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), TextRoom(*edit))
                 << edit->objectName().toStdString() << " \"" << edit->text().toStdString() << "\"";
         }
     }
-    t.Frame()->ShowTurnFigures(cases[0].record, 3);
+    t.Frame()->Bars().ShowTurnFigures(cases[0].record, 3);
     EXPECT_EQ(bar->Text(ui::CExerciseBar::Duration), QStringLiteral("106.420"));
 }
 
@@ -104,8 +107,8 @@ TEST(TextFit, HistoryColumnsStayApart) {
     ASSERT_TRUE(t.Start());
     // Long, slow turns: five-digit durations and full percentages next to their headings.
     for (int i = 0; i < 3; ++i) t.Doc().AddTurn({0, 10642 + i, "xyz", 4, 4, 149, 1});
-    t.Frame()->findChild<QAction*>(QStringLiteral("viewStatistics"))->trigger();
-    ui::CStatsDlg* stats = t.Frame()->StatsDlg();
+    Trigger(t.Frame(), "viewStatistics");
+    ui::CStatsDlg* stats = t.Frame()->Dialogs().Stats();
     stats->SelectTab(0);
     stats->RefreshGraph();
     const QImage canvas = stats->Graph()->Canvas();

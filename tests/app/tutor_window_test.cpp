@@ -2,8 +2,10 @@
 // a progress file on the command line, dropped files and courses that cannot be opened.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProcess>
 #include <QStyleFactory>
 #include <QToolBar>
 #include <QTranslator>
@@ -11,7 +13,7 @@
 
 #include "core/course/progress_file.h"
 #include "shared/translation.h"
-#include "tests/typing/tutor_fixture.h"
+#include "tests/app/frame_test_support.h"
 #include "tutor/app/tutor_style.h"
 #include "tutor/base/user_settings.h"
 #include "tutor/frame/frame_toolbar.h"
@@ -114,21 +116,19 @@ TEST(TutorWindow, SaveOpenAndNewRoundTrip) {
     const QString file = t.Path("progreso.zav");
     t.prompts.files.push_back(t.Path("progreso"));  // the suffix comes from the dialog
     t.prompts.files.back() = file;
-    t.Frame()->findChild<QAction*>(QStringLiteral("fileSave"))->trigger();
+    Trigger(t.Frame(), "fileSave");
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_EQ(t.Frame()->windowTitle(), QStringLiteral("progreso.zav - ZAVType"));
     EXPECT_FALSE(t.app->Documents().Modified());
     EXPECT_EQ(t.app->Recent().Files().value(0), file);
 
-    t.Frame()
-        ->findChild<QAction*>(QStringLiteral("fileNew"))
-        ->trigger();  // not modified: no question
+    Trigger(t.Frame(), "fileNew");  // not modified: no question
     EXPECT_TRUE(t.prompts.questions.empty());
     EXPECT_EQ(t.Doc().stats.historyCount, 0);
     EXPECT_EQ(t.Frame()->windowTitle(), QStringLiteral("Sin título - ZAVType"));
 
     t.prompts.files.push_back(file);
-    t.Frame()->findChild<QAction*>(QStringLiteral("fileOpen"))->trigger();
+    Trigger(t.Frame(), "fileOpen");
     EXPECT_EQ(t.Doc().stats.historyCount, 1);
     EXPECT_EQ(t.Doc().stats.history[0].letters, 9);
     EXPECT_EQ(t.Doc().stats.letterCorrect[0xf1], 1);
@@ -136,28 +136,75 @@ TEST(TutorWindow, SaveOpenAndNewRoundTrip) {
     EXPECT_EQ(t.Frame()->windowTitle(), QStringLiteral("progreso.zav - ZAVType"));
 
     // Saving again writes the same bytes the core encodes.
-    t.Frame()->findChild<QAction*>(QStringLiteral("fileSave"))->trigger();
+    Trigger(t.Frame(), "fileSave");
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
     EXPECT_EQ(bytes.toStdString(), EncodeProgress(t.Doc(), t.Doc().course.Path()));
 }
 
+// The keys the "Archivo" menu shows are the ones that work, in either language.
 TEST(TutorWindow, ShortcutsShownInTheFileMenuWork) {
+    const struct {
+        bool english;
+        QStringList texts;
+        Qt::Key open, save;
+    } cases[] = {
+        {false, {"&Nuevo\tCtrl+N", "&Abrir..\tCtrl+A", "&Guardar\tCtrl+G"}, Qt::Key_A, Qt::Key_G},
+        {true, {"&New\tCtrl+N", "&Open..\tCtrl+O", "&Save\tCtrl+S"}, Qt::Key_O, Qt::Key_S}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english ? "English" : "Spanish");
+        const QLocale before;
+        QLocale::setDefault(c.english ? QLocale(QLocale::English) : QLocale(QLocale::Spanish));
+        QTranslator english;
+        if (c.english) {
+            ASSERT_TRUE(english.load(QString::fromLatin1(ui::kEnglishTranslation)));
+            QCoreApplication::installTranslator(&english);
+        }
+        TutorFixture t;
+        const bool started = t.Start();
+        QLocale::setDefault(before);
+        QCoreApplication::removeTranslator(&english);
+        ASSERT_TRUE(started);
+        QStringList shown;
+        for (const char* name : {"fileNew", "fileOpen", "fileSave"})
+            shown << t.Frame()->findChild<QAction*>(QString::fromLatin1(name))->text();
+        EXPECT_EQ(shown, c.texts);
+
+        t.Type("as");
+        t.prompts.answers = {Answer::No};
+        QTest::keyClick(t.View(), Qt::Key_N, Qt::ControlModifier);  // New, after the save prompt
+        EXPECT_EQ(t.prompts.questions.size(), 1u);
+        EXPECT_EQ(t.Engine().Position(), 0);
+        t.Type("as");
+        t.prompts.files = {t.Path("atajo.zav")};
+        QTest::keyClick(t.View(), c.save, Qt::ControlModifier);
+        EXPECT_TRUE(QFile::exists(t.Path("atajo.zav")));
+        t.prompts.files = {t.Path("otro.zav")};
+        QTest::keyClick(t.View(), c.open, Qt::ControlModifier);  // Open asks for a file
+        EXPECT_TRUE(t.prompts.files.empty());
+    }
+}
+
+// The About box and --version tell the version of the project that was built.
+TEST(TutorWindow, AboutBoxAndVersionOptionTellTheProjectsVersion) {
+    const QString line = QStringLiteral("ZAVType Version %1-es").arg(QLatin1String(ZAV_VERSION));
+    QProcess tutor;
+    tutor.start(QStringLiteral(ZAV_OUT_DIR "/ZAVType"), {QStringLiteral("--version")});
+    ASSERT_TRUE(tutor.waitForFinished(10000));
+    EXPECT_EQ(QString::fromLatin1(tutor.readAllStandardOutput()), line + '\n');
+
     TutorFixture t;
     ASSERT_TRUE(t.Start());
-    t.Type("as");
-    t.prompts.answers = {Answer::No};
-    QTest::keyClick(t.View(), Qt::Key_N, Qt::ControlModifier);  // New, after the save prompt
-    EXPECT_EQ(t.prompts.questions.size(), 1u);
-    EXPECT_EQ(t.Engine().Position(), 0);
-    t.Type("as");
-    t.prompts.files = {t.Path("atajo.zav")};
-    QTest::keyClick(t.View(), Qt::Key_G, Qt::ControlModifier);  // Save
-    EXPECT_TRUE(QFile::exists(t.Path("atajo.zav")));
-    t.prompts.files = {t.Path("otro.zav")};
-    QTest::keyClick(t.View(), Qt::Key_A, Qt::ControlModifier);  // Open asks for a file
-    EXPECT_TRUE(t.prompts.files.empty());
+    ModalScript modal;
+    QStringList texts;
+    modal.Next([&texts](QDialog& d) {
+        for (const QLabel* label : d.findChildren<QLabel*>()) texts << label->text();
+        d.accept();
+    });
+    Trigger(t.Frame(), "appAbout");
+    ASSERT_EQ(modal.seen, 1);
+    EXPECT_TRUE(texts.contains(line)) << texts.join('|').toStdString();
 }
 
 TEST(TutorWindow, FileDialogsStartInTheFolderOfTheLastFile) {
@@ -237,7 +284,7 @@ TEST(TutorWindow, SavePromptOnNewOpenAndExit) {
     ASSERT_TRUE(t.app->Documents().Modified());
 
     t.prompts.answers = {Answer::Cancel};
-    t.Frame()->findChild<QAction*>(QStringLiteral("fileNew"))->trigger();
+    Trigger(t.Frame(), "fileNew");
     ASSERT_EQ(t.prompts.questions.size(), 1u);
     EXPECT_EQ(t.prompts.questions[0], QStringLiteral("¿Guardar cambios a Sin título?"));
     EXPECT_EQ(t.Engine().Position(), 2) << "cancel keeps the turn";
@@ -248,7 +295,7 @@ TEST(TutorWindow, SavePromptOnNewOpenAndExit) {
 
     t.prompts.answers = {Answer::Yes};
     t.prompts.files = {t.Path("saved.zav")};
-    t.Frame()->findChild<QAction*>(QStringLiteral("fileNew"))->trigger();
+    Trigger(t.Frame(), "fileNew");
     EXPECT_TRUE(QFile::exists(t.Path("saved.zav")));
     EXPECT_EQ(t.Engine().Position(), 0);
     EXPECT_EQ(t.Doc().stats.letterCorrect['a'], 0);
@@ -256,7 +303,7 @@ TEST(TutorWindow, SavePromptOnNewOpenAndExit) {
     t.Type("as");
     t.prompts.answers = {Answer::No};
     t.prompts.files = {t.Path("saved.zav")};
-    t.Frame()->findChild<QAction*>(QStringLiteral("fileOpen"))->trigger();
+    Trigger(t.Frame(), "fileOpen");
     EXPECT_EQ(t.Doc().stats.letterCorrect['a'], 1) << "the saved state, not the discarded one";
     EXPECT_TRUE(t.Frame()->close());
 }
@@ -292,7 +339,7 @@ TEST(TutorWindow, CourseThatCannotBeOpenedKeepsCourseAndDocument) {
 
     // "Cargar Curso" of a file removed meanwhile.
     t.prompts.files = {t.Path("borrado")};
-    t.Frame()->findChild<QAction*>(QStringLiteral("loadCourse"))->trigger();
+    Trigger(t.Frame(), "loadCourse");
     ASSERT_EQ(t.prompts.messages.size(), 1u);
     EXPECT_TRUE(t.prompts.messages[0].contains(t.Path("borrado")));
     EXPECT_EQ(t.Doc().course.Path(), coursePath);
@@ -305,7 +352,7 @@ TEST(TutorWindow, CourseThatCannotBeOpenedKeepsCourseAndDocument) {
     WriteFile(t.Path("huerfano.zav"), EncodeProgress(other, t.Path("ido").toStdString()));
     t.prompts.answers = {Answer::No};
     t.prompts.files = {t.Path("huerfano.zav")};
-    t.Frame()->findChild<QAction*>(QStringLiteral("fileOpen"))->trigger();
+    Trigger(t.Frame(), "fileOpen");
     ASSERT_EQ(t.prompts.messages.size(), 2u);
     EXPECT_TRUE(t.prompts.messages[1].contains(t.Path("ido")));
     EXPECT_EQ(t.Doc().stats.historyCount, 1);
@@ -314,7 +361,7 @@ TEST(TutorWindow, CourseThatCannotBeOpenedKeepsCourseAndDocument) {
     // A course that does exist loads, starts at its first exercise and marks the document.
     WriteFile(t.Path("nuevo"), "\tNuevo\nqq\n");
     t.prompts.files = {t.Path("nuevo")};
-    t.Frame()->findChild<QAction*>(QStringLiteral("loadCourse"))->trigger();
+    Trigger(t.Frame(), "loadCourse");
     EXPECT_EQ(t.Engine().SourceLine(), "qq");
     EXPECT_EQ(t.Frame()->findChild<ui::CStatusPanes*>()->ExerciseText(),
               QStringLiteral("Ec 1: 'Nuevo' 1 de 1"));
@@ -327,7 +374,7 @@ TEST(TutorWindow, Utf8CoursesLoadAndFilesThatAreNoCourseAreRefused) {
     ASSERT_TRUE(t.Start());
     WriteFile(t.Path("vocales"), "\tVocales\nmam\xc3\xa1 pap\xc3\xa1 caf\xc3\xa9\n");
     t.prompts.files = {t.Path("vocales")};
-    t.Frame()->findChild<QAction*>(QStringLiteral("loadCourse"))->trigger();
+    Trigger(t.Frame(), "loadCourse");
     EXPECT_EQ(t.Engine().SourceLine(), "mam\xe1 pap\xe1 caf\xe9");
     t.Type("mam");
     EXPECT_EQ(t.Engine().Position(), 3);
@@ -338,7 +385,7 @@ TEST(TutorWindow, Utf8CoursesLoadAndFilesThatAreNoCourseAreRefused) {
                                               7));
     for (const QString& name : {QStringLiteral("vacio"), QStringLiteral("programa")}) {
         t.prompts.files = {t.Path(name)};
-        t.Frame()->findChild<QAction*>(QStringLiteral("loadCourse"))->trigger();
+        Trigger(t.Frame(), "loadCourse");
         ASSERT_FALSE(t.prompts.messages.empty());
         EXPECT_TRUE(t.prompts.messages.back().contains(t.Path(name)))
             << t.prompts.messages.back().toStdString();
@@ -357,7 +404,7 @@ TEST(TutorWindow, RecentFilesAndDroppedFilesOpenDocuments) {
     ASSERT_TRUE(t.Start());
     for (const char* name : {"uno.zav", "dos.zav", "tres.zav", "cuatro.zav", "cinco&seis.zav"}) {
         t.prompts.files = {t.Path(QString::fromLatin1(name))};
-        t.Frame()->findChild<QAction*>(QStringLiteral("fileSaveAs"))->trigger();
+        Trigger(t.Frame(), "fileSaveAs");
     }
     ui::CRecentFiles stored;
     stored.Load();
@@ -366,7 +413,7 @@ TEST(TutorWindow, RecentFilesAndDroppedFilesOpenDocuments) {
     // An "&" of a path is shown as it is, not taken for a mnemonic.
     EXPECT_EQ(t.Frame()->findChild<QAction*>(QStringLiteral("recentFile1"))->text(),
               QStringLiteral("&1 ") + t.Path("cinco&&seis.zav"));
-    t.Frame()->findChild<QAction*>(QStringLiteral("recentFile4"))->trigger();
+    Trigger(t.Frame(), "recentFile4");
     EXPECT_EQ(t.Frame()->windowTitle(), QStringLiteral("dos.zav - ZAVType"));
 
     QMimeData data;

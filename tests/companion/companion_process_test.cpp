@@ -25,6 +25,7 @@
 #include "core/port/messages.h"
 #include "core/port/string_codec.h"
 #include "shared/port.h"
+#include "tests/app/frame_test_support.h"
 #include "tutor/app/zavtype_app.h"
 #include "tutor/base/prompts.h"
 #include "tutor/companion/add_on_missing_dlg.h"
@@ -138,7 +139,7 @@ class CompanionFixture {
 
     // A menu command; remembers a viewer it starts so that the fixture can end it.
     void Trigger(const char* name) {
-        Action(name)->trigger();
+        testing::Trigger(app->Frame(), name);
         if (HelpId() != 0) started.push_back(HelpId());
     }
     void StartExercise(int exercise, ExerciseKind kind = CourseExercise) {

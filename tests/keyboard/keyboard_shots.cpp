@@ -13,6 +13,7 @@
 #include "tests/typing/tutor_fixture.h"
 #include "tutor/dialogs/settings_dlg.h"
 #include "tutor/dialogs/stats_dlg.h"
+#include "tutor/frame/frame_dialogs.h"
 #include "tutor/keyboard/keyboard_dock.h"
 
 namespace {
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     }
 
     // Each shipped layout, chosen in the settings dialog, on a line with a dead-key letter.
-    CSettingsDlg* settings = frame->SettingsDlg();
+    CSettingsDlg* settings = frame->Dialogs().Settings();
     auto* layouts = settings->findChild<QComboBox*>(QStringLiteral("layoutCombo"));
     for (int layout = 0; layout < layouts->count(); ++layout) {
         layouts->setCurrentIndex(layout);

@@ -8,9 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "tests/typing/tutor_fixture.h"
+#include "tests/app/frame_test_support.h"
 #include "tutor/dialogs/settings_dlg.h"
 #include "tutor/dialogs/stats_dlg.h"
+#include "tutor/frame/frame_dialogs.h"
 #include "tutor/keyboard/key_heat.h"
 #include "tutor/keyboard/keyboard_dock.h"
 #include "tutor/keyboard/keyboard_widget.h"
@@ -106,13 +107,13 @@ TEST(KeyboardDock, TecladoInVerShowsAndHidesItAndTheDesktopChoiceFallsBack) {
     ASSERT_NE(command, nullptr);
     EXPECT_TRUE(command->isChecked());
     EXPECT_FALSE(t.Dock()->isHidden());
-    command->trigger();
+    Trigger(t.Frame(), "viewKeyboard");
     EXPECT_TRUE(t.Dock()->isHidden());
-    command->trigger();
+    Trigger(t.Frame(), "viewKeyboard");
     EXPECT_FALSE(t.Dock()->isHidden());
 
     // Without an X server "the keyboard in use" is the chosen layout.
-    ui::CSettingsDlg* settings = t.Frame()->SettingsDlg();
+    ui::CSettingsDlg* settings = t.Frame()->Dialogs().Settings();
     settings->findChild<QCheckBox*>(QStringLiteral("desktopKeyboardCheck"))->setChecked(true);
     settings->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     EXPECT_TRUE(ui::CSettingsDlg::DesktopKeyboardSetting());
@@ -129,7 +130,7 @@ TEST(KeyHeatMap, ColoursKeysByErrorRatioAndLeavesUntypedKeysNeutral) {
     stats.letterCorrect['f'] = 10;                                // 0 %
     stats.letterCorrect['j'] = 4, stats.letterErrors['j'] = 1;    // 25 %
     stats.letterCorrect[0xE1] = 5, stats.letterErrors[0xE1] = 5;  // á 100 %: on ´ and on A
-    t.Frame()->findChild<QAction*>(QStringLiteral("viewStatistics"))->trigger();
+    Trigger(t.Frame(), "viewStatistics");
     ui::CStatsDlg* dialog = t.Frame()->findChild<ui::CStatsDlg*>();
     dialog->SelectTab(dialog->KeyboardTab());
     ui::CKeyHeatMap* heat = dialog->HeatMap();
@@ -158,7 +159,7 @@ TEST(KeyHeatMap, SpeedViewShowsMillisecondsPerKeystroke) {
     KeyboardFixture t("asdf", "es");
     ASSERT_TRUE(t.Start());
     t.Doc().stats = CProgressStats();
-    t.Frame()->findChild<QAction*>(QStringLiteral("viewStatistics"))->trigger();
+    Trigger(t.Frame(), "viewStatistics");
     ui::CStatsDlg* dialog = t.Frame()->findChild<ui::CStatsDlg*>();
     dialog->SetKeySpeedSource([](const ui::CStatsDlg::KeySpeedAnswer& answer) {
         answer({{'f', 10, 10, 2000, 200}, {'F', 10, 10, 4000, 400}, {'j', 5, 5, 4000, 800}});

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/typing/typing_engine.h"
+#include "tests/support/fake_typing_window.h"
 
 namespace zav {
 namespace {
@@ -12,15 +13,6 @@ class FakeClock : public IClock {
     TimeStamp now{500, 0};
 };
 
-struct Recorder : ITypingListener {
-    int turns = 0;
-    CKeyTimes keys;
-    void TurnRecorded(const CTurnRecord&, const CKeyTimes& k) override {
-        ++turns;
-        keys = k;
-    }
-};
-
 // An engine on a one-section course, its turns recorded, on a clock the test sets.
 struct EngineOn {
     explicit EngineOn(const char* course) {
@@ -28,7 +20,7 @@ struct EngineOn {
         engine.StartExercise();
     }
     CZAVTypeDoc doc;
-    Recorder recorder;
+    test::CFakeTypingWindow recorder;
     FakeClock clock;
     CTypingEngine engine{doc, recorder, clock};
 };
@@ -46,7 +38,7 @@ TEST(KeyTimes, IntervalsGoToTheExpectedCharacterFromThePreviousCorrectKey) {
         clock.now = {500 + (k.ms / 1000), k.ms % 1000};
         engine.Character(k.key);
     }
-    ASSERT_EQ(recorder.turns, 1);
+    ASSERT_EQ(recorder.recorded.size(), 1u);
     EXPECT_EQ(recorder.keys['a'].correct, 2);
     EXPECT_EQ(recorder.keys['a'].timed, 1);  // the turn's first key has no interval
     EXPECT_EQ(recorder.keys['a'].milliseconds, 800);
@@ -73,7 +65,7 @@ TEST(KeyTimes, AbandonedTurnIsNotRecorded) {
     engine.Character('b');
     ++doc.exercise;
     engine.StartExercise();
-    EXPECT_EQ(recorder.turns, 0);
+    EXPECT_EQ(recorder.recorded.size(), 0u);
     EXPECT_EQ(engine.KeyTimes()['a'].correct, 0);
 }
 

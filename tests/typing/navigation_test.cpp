@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "tests/support/fake_typing_window.h"
 
 namespace zav {
 namespace {
@@ -82,13 +85,6 @@ TEST(ShouldAutoAdvance, NeverOnTheLastExerciseInPracticeOrWhenOff) {
     EXPECT_EQ(ShouldAutoAdvance(doc, 2, Hist({0}), 0), AdvanceAnswer::No);
 }
 
-struct Counting : ITypingListener {
-    int starts = 0;
-    History discs{};
-    void PostExerciseHelp(int) override { ++starts; }
-    void ShowTurnDiscs(const TurnHistory& h) override { discs = h; }
-};
-
 class NavigationTest : public ::testing::Test {
   protected:
     NavigationTest() : engine(doc, listener, clock) {
@@ -99,14 +95,18 @@ class NavigationTest : public ::testing::Test {
         TimeStamp Now() override { return {}; }
     } clock;
     CZAVTypeDoc doc;
-    Counting listener;
+    test::CFakeTypingWindow listener;
     CTypingEngine engine;
 };
 
 TEST_F(NavigationTest, PreviousAndNextWithinTheCourse) {
-    PreviousExercise(doc, engine);  // first exercise: starts it again
+    engine.Character('a');
+    engine.Character('x');
+    PreviousExercise(doc, engine);  // first exercise: starts it again, its marks gone
     EXPECT_EQ(doc.exercise, 0);
-    EXPECT_EQ(listener.starts, 2);
+    EXPECT_EQ(engine.Position(), 0);
+    EXPECT_EQ(engine.PreviousMarks().Count(), 0);
+    EXPECT_EQ(listener.started, (std::vector<int>{0, 0}));
     EXPECT_TRUE(NextExercise(doc, engine));
     EXPECT_TRUE(NextExercise(doc, engine));
     EXPECT_EQ(engine.SourceLine(), "cc");
@@ -132,12 +132,15 @@ TEST_F(NavigationTest, PracticeReturnsToTheCourseExerciseUnchanged) {
 
 TEST_F(NavigationTest, RestartPushesAnAbandonedTurn) {
     engine.Character('a');
+    engine.Character('x');
     RestartTurn(engine);
-    EXPECT_EQ(listener.discs[0], -1);
+    EXPECT_EQ(listener.discs[0], -1);  // a blank disc for the abandoned turn
     EXPECT_EQ(engine.TurnNumber(), 2);
     EXPECT_EQ(engine.Position(), 0);
     EXPECT_EQ(doc.stats.historyCount, 0);
-    EXPECT_EQ(listener.starts, 1);  // the exercise did not start again
+    // The same exercise goes on: its mark stays, as one of the turn before.
+    EXPECT_EQ(engine.PreviousMarks().Count(), 1);
+    EXPECT_EQ(listener.started.size(), 1u);
 }
 
 }  // namespace

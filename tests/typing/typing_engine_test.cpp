@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fake_typing_window.h"
+
 namespace zav {
 namespace {
 
@@ -14,37 +16,6 @@ class FakeClock : public IClock {
   public:
     TimeStamp Now() override { return now; }
     TimeStamp now{1000, 0};
-};
-
-struct Listener : ITypingListener {
-    std::vector<Sound> sounds;
-    int stops = 0, timerStarts = 0, timerStops = 0, modified = 0, fullRedraws = 0,
-        partialRedraws = 0, graphRefreshes = 0, lastErrorLevel = -2;
-    std::vector<int> helpPosts;
-    TurnHistory discs{};
-    bool advance = false;
-    const CTypingEngine* engine = nullptr;
-    std::vector<int> marksAtFullRedraw;
-    std::string good = "?", bad = "?";
-
-    void StopSound() override { ++stops; }
-    void PlaySound(Sound s) override { sounds.push_back(s); }
-    void ShowErrorLevel(int errors) override { lastErrorLevel = errors; }
-    void ShowTurnDiscs(const TurnHistory& h) override { discs = h; }
-    void ShowLetterLists(const std::string& g, const std::string& b) override {
-        good = g;
-        bad = b;
-    }
-    void Redraw(bool full) override {
-        ++(full ? fullRedraws : partialRedraws);
-        if (full && engine) marksAtFullRedraw.push_back(engine->CurrentMarks().Count());
-    }
-    void StartTimer() override { ++timerStarts; }
-    void StopTimer() override { ++timerStops; }
-    void PostExerciseHelp(int e) override { helpPosts.push_back(e); }
-    void RefreshGraph() override { ++graphRefreshes; }
-    bool AskAutoAdvance() override { return advance; }
-    void MarkModified() override { ++modified; }
 };
 
 class EngineTest : public ::testing::Test {
@@ -61,7 +32,7 @@ class EngineTest : public ::testing::Test {
     }
 
     CZAVTypeDoc doc;
-    Listener listener;
+    test::CFakeTypingWindow listener;
     FakeClock clock;
     CTypingEngine engine{doc, listener, clock};
 };
@@ -70,6 +41,8 @@ TEST_F(EngineTest, LineTypedWithoutErrorsBecomesOneRecord) {
     Load("\tFila\nas df g\n");
     clock.now = {1000, 0};
     Type("as df ");
+    EXPECT_TRUE(listener.ticking);
+    EXPECT_TRUE(listener.modified);
     clock.now = {1003, 250};
     Type("g");
     ASSERT_EQ(doc.stats.historyCount, 1);
@@ -88,9 +61,12 @@ TEST_F(EngineTest, LineTypedWithoutErrorsBecomesOneRecord) {
     EXPECT_EQ(listener.sounds.back(), Sound::Done);
     EXPECT_EQ(listener.discs[0], 0);
     EXPECT_EQ(listener.discs[1], -1);
-    EXPECT_EQ(listener.timerStarts, 1);
-    EXPECT_EQ(listener.modified, 1);
-    EXPECT_EQ(listener.graphRefreshes, 1);
+    EXPECT_FALSE(listener.ticking);
+    // The bar shows the turn's final figures with the number of the turn that begins.
+    EXPECT_EQ(listener.figures, r);
+    EXPECT_EQ(listener.figuresTurn, 2);
+    EXPECT_EQ(listener.recorded, std::vector<CTurnRecord>{r});
+    EXPECT_EQ(listener.next, 'a');
     EXPECT_EQ(doc.stats.letterCorrect[' '], 2);
     EXPECT_EQ(doc.stats.letterCorrect['g'], 1);
 }
@@ -109,11 +85,11 @@ TEST_F(EngineTest, ThreeWrongKeysAtOnePositionCountOneError) {
     EXPECT_EQ(engine.Record().errorLetters, "b");
     EXPECT_EQ(doc.stats.letterErrors['b'], 1);
     EXPECT_TRUE(engine.PendingError());
-    EXPECT_EQ(listener.lastErrorLevel, 1);
+    EXPECT_EQ(listener.errorLevel, 1);
     Type("b");
     EXPECT_EQ(doc.stats.history[0].errors, 1);
     EXPECT_EQ(doc.stats.history[0].errorLetters, "b");
-    EXPECT_EQ(listener.lastErrorLevel, 0);  // the next turn has begun
+    EXPECT_EQ(listener.errorLevel, 0);  // the next turn has begun
 }
 
 TEST_F(EngineTest, WrongFirstSpaceIsShownButNotCounted) {
@@ -133,11 +109,11 @@ TEST_F(EngineTest, WrongKeyBeforeTheFirstCorrectOneIsCountedUntimed) {
     Type("A");  // upper case where the line has lower case
     EXPECT_EQ(engine.Record().errors, 1);
     EXPECT_EQ(doc.stats.letterErrors['a'], 1);
-    EXPECT_EQ(listener.timerStarts, 0);
-    EXPECT_FALSE(engine.Timed());
+    EXPECT_FALSE(listener.ticking);
+    EXPECT_FALSE(listener.modified);
     Type("a");
-    EXPECT_EQ(listener.timerStarts, 1);
-    EXPECT_TRUE(engine.Timed());
+    EXPECT_TRUE(listener.ticking);
+    EXPECT_TRUE(listener.modified);
 }
 
 TEST_F(EngineTest, KeysOutsideTheTypeableRangeChangeNothing) {
@@ -148,7 +124,7 @@ TEST_F(EngineTest, KeysOutsideTheTypeableRangeChangeNothing) {
     EXPECT_EQ(engine.TypedText(), "");
     EXPECT_EQ(engine.Record().errors, 0);
     EXPECT_EQ(listener.fullRedraws + listener.partialRedraws, redrawsBefore);
-    EXPECT_EQ(listener.lastErrorLevel, -2);
+    EXPECT_EQ(listener.errorLevel, -1);
 }
 
 TEST_F(EngineTest, UpperHalfCharactersCountUnderTheirUnsignedCode) {
@@ -179,7 +155,6 @@ TEST_F(EngineTest, SoundOffPlaysNothingAndChangesNothingElse) {
     Load("\tFila\nab\n");
     Type("xab");
     EXPECT_TRUE(listener.sounds.empty());
-    EXPECT_EQ(listener.stops, 0);
     EXPECT_EQ(doc.stats.historyCount, 1);
     EXPECT_EQ(doc.stats.history[0].errors, 1);
 }
@@ -197,7 +172,8 @@ TEST_F(EngineTest, TurnAbandonedByTheNextExerciseLeavesNoRecord) {
     EXPECT_EQ(engine.SourceLine(), "cd");
     EXPECT_EQ(engine.CurrentMarks().Count(), 0);
     EXPECT_EQ(engine.PreviousMarks().Count(), 0);
-    EXPECT_EQ(listener.helpPosts, (std::vector<int>{0, 1}));
+    EXPECT_EQ(listener.started, (std::vector<int>{0, 1}));  // the help viewer follows
+    EXPECT_EQ(listener.next, 'c');
 }
 
 TEST_F(EngineTest, CaptionsByKind) {
@@ -236,17 +212,15 @@ TEST_F(EngineTest, MarksRollFromCurrentToPreviousToOlder) {
     Type("ab");
     EXPECT_EQ(engine.PreviousMarks().Count(), 0);
     ASSERT_EQ(engine.OlderMarks().Count(), 1);
-    // The new turn's first full redraw still shows the marks unrolled; the one that follows
-    // the finishing key shows them rolled.
-    listener.engine = &engine;
     Type("x");
     Type("ab");
-    EXPECT_EQ(listener.marksAtFullRedraw, (std::vector<int>{1, 0}));
+    EXPECT_EQ(engine.PreviousMarks().Count(), 1);
     EXPECT_EQ(engine.OlderMarks().Count(), 1);  // older marks gather, never roll out
 
     doc.kind = RandomLetters;  // a line that changes every turn keeps no marks
     engine.SetLineSource([] { return std::string("ab"); });
     engine.StartExercise();
+    EXPECT_EQ(listener.started.back(), -1);  // a drill has no help page
     Type("xab");
     EXPECT_EQ(engine.PreviousMarks().Count() + engine.OlderMarks().Count(), 0);
 }

@@ -30,9 +30,10 @@ inline constexpr char kCommandLineHelp[] = QT_TRANSLATE_NOOP(
     "  -h, --help     muestra esta ayuda y termina\n"
     "  -v, --version  muestra la versión y termina");
 inline constexpr char kMenuFile[] = QT_TRANSLATE_NOOP("ZAVType", "&Archivo");
-inline constexpr char kMenuNew[] = QT_TRANSLATE_NOOP("ZAVType", "&Nuevo\tCtrl+N");
-inline constexpr char kMenuOpen[] = QT_TRANSLATE_NOOP("ZAVType", "&Abrir..\tCtrl+A");
-inline constexpr char kMenuSave[] = QT_TRANSLATE_NOOP("ZAVType", "&Guardar\tCtrl+G");
+// New, Open and Save show their keys after the text; the menus set them, not the translation.
+inline constexpr char kMenuNew[] = QT_TRANSLATE_NOOP("ZAVType", "&Nuevo");
+inline constexpr char kMenuOpen[] = QT_TRANSLATE_NOOP("ZAVType", "&Abrir..");
+inline constexpr char kMenuSave[] = QT_TRANSLATE_NOOP("ZAVType", "&Guardar");
 inline constexpr char kMenuSaveAs[] = QT_TRANSLATE_NOOP("ZAVType", "Guardar c&omo");
 inline constexpr char kMenuLoadCourse[] = QT_TRANSLATE_NOOP("ZAVType", "&Cargar curso");
 inline constexpr char kMenuReport[] = QT_TRANSLATE_NOOP("ZAVType", "&Informe de evaluación");

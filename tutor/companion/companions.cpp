@@ -16,6 +16,7 @@
 #include "tutor/companion/add_on_missing_dlg.h"
 #include "tutor/frame/document_host.h"
 #include "tutor/frame/main_frame.h"
+#include "tutor/typing/zavtype_view.h"
 
 namespace zav::ui {
 
@@ -67,9 +68,7 @@ CCompanions::CCompanions(CDocumentHost& documents, CPrompts& prompts, QObject* p
     connect(&tick_, &QTimer::timeout, this, &CCompanions::OnTick);
 }
 
-CCompanions::~CCompanions() {
-    if (frame_) frame_->SetExerciseHelpSink(nullptr);
-}
+CCompanions::~CCompanions() = default;
 
 void CCompanions::Attach(CMainFrame& frame) {
     frame_ = &frame;
@@ -91,7 +90,7 @@ void CCompanions::Attach(CMainFrame& frame) {
         command.action->setEnabled(true);
         connect(command.action, &QAction::triggered, this, command.handler);
     }
-    frame.SetExerciseHelpSink([this](int exercise) { OnExerciseStarted(exercise); });
+    connect(frame.View(), &CZAVTypeView::exerciseStarted, this, &CCompanions::OnExerciseStarted);
     HelpStateMayHaveChanged();
 }
 
@@ -152,8 +151,9 @@ void CCompanions::OnShowTips() {
     Settle();
 }
 
+// Drills (-1) have no page of their own.
 void CCompanions::OnExerciseStarted(int exercise) {
-    if (!link_.HelpKnown()) return;
+    if (exercise < 0 || !link_.HelpKnown()) return;
     ShowExerciseHelp(exercise, true);
     Settle();
 }

@@ -56,7 +56,7 @@ class CCompanions : public QObject {
     void OnAddOn();
     void OnAboutDrillPlus();
     void OnWebSite();
-    // The view started a course exercise.
+    // The view started an exercise: its index in the course, or -1 for a drill.
     void OnExerciseStarted(int exercise);
 
     const CCompanionLink& Link() const { return link_; }

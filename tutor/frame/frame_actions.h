@@ -1,6 +1,6 @@
 #pragma once
-// The main window's commands, each one typed member: the frame creates them all in one place
-// and hands them to the toolbar and the companions. Their object names are for tests only.
+// The main window's commands, each one typed member: the menus create them all in one place,
+// and the frame hands them to the toolbar and the companions. Their object names are for tests.
 class QAction;
 
 namespace zav::ui {

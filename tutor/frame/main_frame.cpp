@@ -1,17 +1,8 @@
 #include "tutor/frame/main_frame.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
-#include <QLocale>
-#include <QMenuBar>
-#include <QMimeData>
-#include <QScreen>
-#include <QSettings>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
-#include <QUrl>
-#include <algorithm>
 
 #include "core/base/strings.h"
 #include "shared/about_dlg.h"
@@ -19,40 +10,20 @@
 #include "tutor/base/prompts.h"
 #include "tutor/base/texts.h"
 #include "tutor/base/user_settings.h"
-#include "tutor/dialogs/finger_dlg.h"
-#include "tutor/dialogs/jump_dlg.h"
-#include "tutor/dialogs/settings_dlg.h"
-#include "tutor/dialogs/stats_dlg.h"
-#include "tutor/frame/frame_toolbar.h"
+#include "tutor/dialogs/advance_confirm_dlg.h"
+#include "tutor/frame/file_drops.h"
+#include "tutor/frame/finger_guide.h"
+#include "tutor/frame/frame_bars.h"
+#include "tutor/frame/frame_dialogs.h"
+#include "tutor/frame/frame_menus.h"
 #include "tutor/frame/recent_files.h"
-#include "tutor/frame/status_panes.h"
+#include "tutor/frame/recent_files_menu.h"
+#include "tutor/frame/window_place.h"
 #include "tutor/keyboard/keyboard_dock.h"
-#include "tutor/stats/exercise_bar.h"
 #include "tutor/stats/journal_link.h"
-#include "tutor/stats/letters_bar.h"
 #include "tutor/typing/zavtype_view.h"
 
 namespace zav::ui {
-namespace {
-
-// Calls `fit` whenever the window manager moves the window it watches, for one second.
-class CFitWhilePlaced : public QObject {
-  public:
-    CFitWhilePlaced(QWidget* window, std::function<void()> fit)
-        : QObject(window), fit_(std::move(fit)) {
-        window->installEventFilter(this);
-        QTimer::singleShot(1000, this, &QObject::deleteLater);
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Move) fit_();
-        return false;
-    }
-
-  private:
-    std::function<void()> fit_;
-};
-
-}  // namespace
 
 CMainFrame::CMainFrame(const CConfig& config, CDocumentHost& documents, CPrompts& prompts,
                        CRecentFiles& recent)
@@ -63,12 +34,24 @@ CMainFrame::CMainFrame(const CConfig& config, CDocumentHost& documents, CPrompts
       journal_(std::make_unique<CJournalLink>(prompts)) {
     // Room for the keyboard under the exercise, readable whole.
     resize(730, 620);
-    setAcceptDrops(true);
-    view_ = new CZAVTypeView(config_, documents_.Document(), *this, this);
+    view_ = new CZAVTypeView(config_, documents_.Document(), this);
     setCentralWidget(view_);
-    CreateMenus();
-    CreateBars();
-    CreateDialogs();
+    view_->SetFingerTable(&fingerTable_);
+    view_->SetTypingMarks(LoadTypingMarks());
+    view_->SetAdvanceConfirmation([this] {
+        CAdvanceConfirmDlg dialog(this);
+        return dialog.exec() == QDialog::Accepted;
+    });
+    menus_ = std::make_unique<CFrameMenus>(*this, config_);
+    recentMenu_ = new CRecentFilesMenu(menus_->FileMenu(), menus_->ExitSeparator(), recent_);
+    bars_ = new CFrameBars(*this, Actions(), *view_, documents_.Document());
+    dialogs_ = new CFrameDialogs(*this, prompts_, fingerTable_, documents_.Document());
+    fingerGuide_ = new CFingerGuide(*this, fingerTable_, *view_);
+    place_ = new CMainWindowPlace(*this);
+    connect(new CFileDrops(this), &CFileDrops::fileDropped, this, &CMainFrame::OpenFile);
+    ConnectCommands();
+    ConnectJournal();
+    ConnectView();
     documents_.SetViews(this);
     prompts_.SetParent(this);
     TitleChanged();
@@ -82,172 +65,79 @@ CMainFrame::~CMainFrame() {
     prompts_.SetParent(nullptr);
 }
 
-QAction* CMainFrame::AddAction(QMenu* menu, const char* text, const char* name) {
-    QAction* action = menu->addAction(Tr(text));
-    action->setObjectName(QString::fromLatin1(name));
-    // A shortcut the menu shows is one that works.
-    const QString shown = action->text().section(QLatin1Char('\t'), 1);
-    if (!shown.isEmpty()) action->setShortcut(QKeySequence(shown));
-    return action;
+const FrameActions& CMainFrame::Actions() const {
+    return menus_->Actions();
 }
 
-QAction* CMainFrame::AddAction(QMenu* menu, const char* text, const char* name,
-                               void (CMainFrame::*handler)()) {
-    QAction* action = AddAction(menu, text, name);
-    connect(action, &QAction::triggered, this, handler);
-    return action;
-}
-
-void CMainFrame::CreateMenus() {
-    FrameActions& a = actions_;
-    fileMenu_ = menuBar()->addMenu(Tr(text::kMenuFile));
-    a.fileNew = AddAction(fileMenu_, text::kMenuNew, "fileNew", &CMainFrame::OnFileNew);
-    a.fileOpen = AddAction(fileMenu_, text::kMenuOpen, "fileOpen", &CMainFrame::OnFileOpen);
-    a.fileSave = AddAction(fileMenu_, text::kMenuSave, "fileSave", &CMainFrame::OnFileSave);
-    a.fileSaveAs = AddAction(fileMenu_, text::kMenuSaveAs, "fileSaveAs", &CMainFrame::OnFileSaveAs);
-    fileMenu_->addSeparator();
-    a.loadCourse =
-        AddAction(fileMenu_, text::kMenuLoadCourse, "loadCourse", &CMainFrame::OnLoadCourse);
-    a.report = AddAction(fileMenu_, text::kMenuReport, "report", &CMainFrame::OnReport);
-    recentSeparator_ = fileMenu_->addSeparator();
-    exitSeparator_ = fileMenu_->addSeparator();
-    a.appExit = AddAction(fileMenu_, text::kMenuExit, "appExit", &CMainFrame::OnAppExit);
-    RebuildRecentMenu();
-
-    QMenu* view = menuBar()->addMenu(Tr(text::kMenuView));
-    a.viewToolbar = AddAction(view, text::kMenuToolbar, "viewToolbar");
-    a.viewStatusBar = AddAction(view, text::kMenuStatusBar, "viewStatusBar");
-    for (QAction* bar : {a.viewToolbar, a.viewStatusBar}) {
-        bar->setCheckable(true);
-        bar->setChecked(true);
-    }
-    connect(a.viewToolbar, &QAction::triggered, this, &CMainFrame::OnViewToolBar);
-    connect(a.viewStatusBar, &QAction::triggered, this, &CMainFrame::OnViewStatusBar);
-    a.viewSettings =
-        AddAction(view, text::kMenuSettings, "viewSettings", &CMainFrame::OnViewSettings);
-    a.viewFingers = AddAction(view, text::kMenuFingers, "viewFingers", &CMainFrame::OnViewFingers);
-    a.viewFingers->setCheckable(true);
-    a.viewStatistics =
-        AddAction(view, text::kMenuStatistics, "viewStatistics", &CMainFrame::OnViewStatistics);
-
-    QMenu* exercise = menuBar()->addMenu(Tr(text::kMenuExercise));
-    a.exercisePrevious =
-        AddAction(exercise, text::kMenuPrevious, "exercisePrevious", &CMainFrame::OnPrevious);
-    a.exerciseNext = AddAction(exercise, text::kMenuNext, "exerciseNext", &CMainFrame::OnNext);
-    a.exerciseRestart =
-        AddAction(exercise, text::kMenuRestart, "exerciseRestart", &CMainFrame::OnRestart);
-    a.exerciseJump = AddAction(exercise, text::kMenuJump, "exerciseJump", &CMainFrame::OnJump);
-    a.exercisePractice =
-        AddAction(exercise, text::kMenuPractice, "exercisePractice", &CMainFrame::OnPractice);
-    exercise->addSeparator();
-    a.autoAdvance =
-        AddAction(exercise, text::kMenuAutoAdvance, "autoAdvance", &CMainFrame::OnAutoAdvance);
-    a.autoAdvance->setCheckable(true);
-    // The sound switch has a toolbar button only; it is off limits while "audio" is "disable".
-    a.soundSwitch = new QAction(this);
-    a.soundSwitch->setObjectName(QStringLiteral("soundSwitch"));
-    a.soundSwitch->setCheckable(true);
-    a.soundSwitch->setEnabled(config_.audio != AudioMode::Disabled);
+void CMainFrame::ConnectCommands() {
+    const FrameActions& a = Actions();
+    const struct {
+        QAction* action;
+        void (CMainFrame::*handler)();
+    } commands[] = {
+        {a.fileNew, &CMainFrame::OnFileNew},           {a.fileOpen, &CMainFrame::OnFileOpen},
+        {a.fileSave, &CMainFrame::OnFileSave},         {a.fileSaveAs, &CMainFrame::OnFileSaveAs},
+        {a.loadCourse, &CMainFrame::OnLoadCourse},     {a.report, &CMainFrame::OnReport},
+        {a.exercisePractice, &CMainFrame::OnPractice}, {a.autoAdvance, &CMainFrame::OnAutoAdvance},
+        {a.appAbout, &CMainFrame::OnAppAbout},
+    };
+    for (const auto& command : commands)
+        connect(command.action, &QAction::triggered, this, command.handler);
+    // The commands that the window, its parts and the view carry out themselves.
+    connect(a.appExit, &QAction::triggered, this, &QWidget::close);
+    connect(a.viewToolbar, &QAction::triggered, bars_->ToolBar(), &QWidget::setVisible);
+    connect(a.viewStatusBar, &QAction::triggered, statusBar(), &QWidget::setVisible);
+    connect(a.viewSettings, &QAction::triggered, dialogs_, &CFrameDialogs::ShowSettings);
+    connect(a.viewFingers, &QAction::triggered, fingerGuide_, &CFingerGuide::Toggle);
+    connect(a.viewStatistics, &QAction::triggered, dialogs_, &CFrameDialogs::ShowStatistics);
+    connect(a.exerciseJump, &QAction::triggered, dialogs_, &CFrameDialogs::ShowJump);
+    connect(a.exercisePrevious, &QAction::triggered, view_, &CZAVTypeView::OnPrevious);
+    connect(a.exerciseNext, &QAction::triggered, view_, &CZAVTypeView::OnNext);
+    connect(a.exerciseRestart, &QAction::triggered, view_, &CZAVTypeView::OnRestart);
     connect(a.soundSwitch, &QAction::triggered, this, &CMainFrame::OnSoundSwitch);
-    // The toolbar of an English-speaking user also starts the add-on.
-    if (QLocale().language() == QLocale::English) {
-        a.drillPlus = new QAction(this);
-        a.drillPlus->setObjectName(QStringLiteral("drillPlus"));
-    }
-
-    QMenu* improve = menuBar()->addMenu(Tr(text::kMenuImprove));
-    a.aboutDrillPlus = AddAction(improve, text::kMenuAboutDrillPlus, "aboutDrillPlus");
-    QMenu* help = menuBar()->addMenu(Tr(text::kMenuHelp));
-    a.helpIndex = AddAction(help, text::kMenuHelpPage, "helpIndex");
-    a.helpTips = AddAction(help, text::kMenuTips, "helpTips");
-    a.appAbout = AddAction(help, text::kMenuAbout, "appAbout", &CMainFrame::OnAppAbout);
-    a.webSite = AddAction(help, text::kMenuWebSite, "webSite");
-    // The companions' commands work once the companions attach and connect them.
-    for (QAction* companion : {a.drillPlus, a.aboutDrillPlus, a.helpIndex, a.helpTips, a.webSite})
-        if (companion) companion->setEnabled(false);
+    connect(recentMenu_, &CRecentFilesMenu::fileChosen, this, &CMainFrame::OpenFile);
+    // The answers of the modeless dialogs.
+    connect(dialogs_, &CFrameDialogs::settingsApplied, this, &CMainFrame::OnSettingsApplied);
+    connect(dialogs_, &CFrameDialogs::layoutApplied, this, &CMainFrame::OnLayoutApplied);
+    // "Saltar" moved the document to a course exercise; the jump marks nothing modified.
+    connect(dialogs_, &CFrameDialogs::exerciseChosen, view_, &CZAVTypeView::StartExercise);
+    connect(fingerGuide_, &CFingerGuide::shownChanged, a.viewFingers, &QAction::setChecked);
 }
 
-// The toolbar, the status bar and the two bars docked at the bottom, letters bar lowest.
-void CMainFrame::CreateBars() {
-    toolBar_ = CreateFrameToolBar(*this, actions_);
-    panes_ = new CStatusPanes(statusBar(), CStatusPanes::PlatformReportsLocks());
-    lettersBar_ = new CLettersBar(this);
-    exerciseBar_ = new CExerciseBar(this);
-    // The keyboard right under the exercise, then the bars, as rows of the bottom edge.
-    keyboardDock_ = new CKeyboardDock(this);
-    addDockWidget(Qt::BottomDockWidgetArea, keyboardDock_, Qt::Vertical);
-    keyboardDock_->WatchKeys(view_);
-    keyboardDock_->AddToMenu(actions_.viewStatistics);
-    addDockWidget(Qt::BottomDockWidgetArea, exerciseBar_, Qt::Vertical);
-    addDockWidget(Qt::BottomDockWidgetArea, lettersBar_, Qt::Vertical);
-    // Titled, so that the bars' context menu and a floating bar name them; the "Ver" check marks
-    // follow the bars however they are shown or hidden.
-    toolBar_->setWindowTitle(Tr(text::kToolBarTitle));
-    exerciseBar_->setWindowTitle(Tr(text::kExerciseBarTitle));
-    lettersBar_->setWindowTitle(Tr(text::kLettersBarTitle));
-    exerciseBar_->setObjectName(QStringLiteral("exerciseBar"));
-    lettersBar_->setObjectName(QStringLiteral("lettersBar"));
-    connect(toolBar_->toggleViewAction(), &QAction::toggled, actions_.viewToolbar,
-            &QAction::setChecked);
+void CMainFrame::ConnectView() {
+    CZAVTypeView* view = view_;
+    connect(view, &CZAVTypeView::exerciseStarted, this, [this] {
+        bars_->ClearTurnFigures(view_->Engine().TurnNumber());
+        bars_->ShowExerciseStatus();
+    });
+    connect(view, &CZAVTypeView::errorLevel, bars_, &CFrameBars::ShowErrorLevel);
+    connect(view, &CZAVTypeView::turnFigures, bars_, &CFrameBars::ShowTurnFigures);
+    connect(view, &CZAVTypeView::turnDiscs, bars_, &CFrameBars::ShowTurnDiscs);
+    connect(view, &CZAVTypeView::letterLists, bars_, &CFrameBars::ShowLetterLists);
+    connect(view, &CZAVTypeView::nextCharacter, fingerGuide_, &CFingerGuide::ShowFingerFor);
+    connect(view, &CZAVTypeView::nextCharacter, bars_, &CFrameBars::ShowNext);
+    connect(view, &CZAVTypeView::turnRecorded, dialogs_, &CFrameDialogs::RefreshGraph);
+    connect(view, &CZAVTypeView::modified, this, [this] { documents_.SetModified(true); });
+    connect(bars_->Keyboard(), &CKeyboardDock::mapChanged, dialogs_,
+            &CFrameDialogs::SetKeyboardMap);
 }
 
-// The modeless dialogs live as long as the frame, hidden until their commands show them; each is
-// made the first time it is asked for.
-void CMainFrame::CreateDialogs() {
-    view_->SetFingerTable(&fingerTable_);
-    view_->SetTypingMarks(LoadTypingMarks());
-    connect(keyboardDock_, &CKeyboardDock::mapChanged, this, &CMainFrame::OnKeyboardMapChanged);
-}
-
-CFingerDlg* CMainFrame::FingerDlg() {
-    if (!fingerDlg_) {
-        fingerDlg_ = new CFingerDlg(fingerTable_, this);
-        connect(fingerDlg_, &CFingerDlg::closedByUser, this, &CMainFrame::OnFingerGuideClosed);
-        fingerDlg_->ShowFingerFor(nextCharacter_);
-    }
-    return fingerDlg_;
-}
-
-CSettingsDlg* CMainFrame::SettingsDlg() {
-    if (!settingsDlg_) {
-        settingsDlg_ = new CSettingsDlg(prompts_, this);
-        connect(settingsDlg_, &CSettingsDlg::settingsApplied, this, &CMainFrame::OnSettingsApplied);
-        connect(settingsDlg_, &CSettingsDlg::layoutApplied, this, &CMainFrame::OnLayoutApplied);
-        settingsDlg_->SetTypingMarks(LoadTypingMarks());
-        settingsDlg_->FillLayouts(fingerTable_.LayoutNames());
-        settingsDlg_->LoadFromDocument(documents_.Document());
-    }
-    return settingsDlg_;
-}
-
-CJumpDlg* CMainFrame::JumpDlg() {
-    if (!jumpDlg_) {
-        jumpDlg_ = new CJumpDlg(this);
-        connect(jumpDlg_, &CJumpDlg::exerciseChosen, this, &CMainFrame::OnExerciseChosen);
-    }
-    return jumpDlg_;
-}
-
-CStatsDlg* CMainFrame::StatsDlg() {
-    if (!statsDlg_) {
-        statsDlg_ = new CStatsDlg(this);
-        statsDlg_->SetProgressSource([this](CStatsDlg::ProgressAnswer answer) {
-            journal_->RequestProgressChart(statsDlg_, std::move(answer));
+void CMainFrame::ConnectJournal() {
+    connect(view_, &CZAVTypeView::turnRecorded, this,
+            [this](const CTurnRecord& record, const CKeyTimes& keys) {
+                journal_->AddTurn(record, keys, documents_.Document().course.Path());
+            });
+    // The answers come back to the window; the dialogs live as long as it does.
+    dialogs_->SetStatsSources(
+        [this](CStatsDlg::ProgressAnswer answer) {
+            journal_->RequestProgressChart(this, std::move(answer));
+        },
+        [this](CStatsDlg::KeySpeedAnswer answer) {
+            journal_->RequestKeySpeeds(this, 30, std::move(answer));
         });
-        statsDlg_->SetKeySpeedSource([this](CStatsDlg::KeySpeedAnswer answer) {
-            journal_->RequestKeySpeeds(statsDlg_, 30, std::move(answer));
-        });
-        if (keyboardMap_) statsDlg_->SetKeyboardMap(keyboardMap_);
-    }
-    return statsDlg_;
 }
 
-void CMainFrame::OnKeyboardMapChanged(std::shared_ptr<const CKeyboardMap> map) {
-    keyboardMap_ = map;
-    if (statsDlg_) statsDlg_->SetKeyboardMap(std::move(map));
-}
-
-bool CMainFrame::Create() {
+bool CMainFrame::LoadFiles() {
     const std::filesystem::path fingers = documents_.ProgramFolder() / "fingers.txt";
     if (!fingerTable_.LoadFingerFile(fingers)) {
         prompts_.Message(
@@ -255,115 +145,20 @@ bool CMainFrame::Create() {
             QMessageBox::Critical);
         return false;
     }
-    fingerGuideShown_ = false;
     // Without a journal the tutor works as before: the link says why, once, when it first
     // needs the journal.
     journal_->Use();
-    // The window comes back where the user left it, its bars too; the first time it fits the
-    // screen, however large the scale.
-    const QSettings store = UserSettings();
-    if (!restoreGeometry(store.value(QStringLiteral("Settings/WindowGeometry")).toByteArray()) &&
-        screen())
-        resize(size().boundedTo(screen()->availableGeometry().size()));
-    restoreState(store.value(QStringLiteral("Settings/WindowState")).toByteArray());
-    actions_.viewToolbar->setChecked(!toolBar_->isHidden());
+    place_->Restore();
+    Actions().viewToolbar->setChecked(!bars_->ToolBar()->isHidden());
     return true;
-}
-
-void CMainFrame::RebuildRecentMenu() {
-    for (QAction* action : recentActions_) {
-        fileMenu_->removeAction(action);
-        delete action;
-    }
-    recentActions_.clear();
-    const QStringList& files = recent_.Files();
-    for (int i = 0; i < files.size(); ++i) {
-        const QString file = QString(files.at(i)).replace(QLatin1Char('&'), QStringLiteral("&&"));
-        auto* action = new QAction(this);
-        action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(file));
-        action->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
-        connect(action, &QAction::triggered, this, [this, i] { OnRecentFile(i); });
-        fileMenu_->insertAction(exitSeparator_, action);
-        recentActions_.append(action);
-    }
-    exitSeparator_->setVisible(!files.isEmpty());
-}
-
-void CMainFrame::StopSound() {
-    view_->Sounds().StopAll();
-}
-
-void CMainFrame::PlaySound(Sound sound) {
-    view_->Sounds().Play(sound);
-}
-
-void CMainFrame::Redraw(bool full) {
-    view_->DrawExercise(full);
-}
-
-void CMainFrame::StartTimer() {
-    view_->SetTicking(true);
-}
-
-void CMainFrame::StopTimer() {
-    view_->SetTicking(false);
-}
-
-void CMainFrame::ShowErrorLevel(int errors) {
-    keyboardDock_->AfterCharacter(view_->Engine());
-    exerciseBar_->ShowLargeDisc(ErrorLevelDisc(errors, documents_.Document().okThreshold));
-}
-
-void CMainFrame::ShowTurnFigures(const CTurnRecord& record, int turnNumber) {
-    exerciseBar_->ShowFigures(FormatTurnFigures(record, turnNumber));
-}
-
-void CMainFrame::ShowTurnDiscs(const TurnHistory& history) {
-    exerciseBar_->ShowSmallDiscs(TurnDiscs(history, documents_.Document().okThreshold));
-}
-
-void CMainFrame::ClearTurnFigures(int turnNumber) {
-    TurnFigureTexts blank;
-    blank.turnNumber = std::to_string(turnNumber);
-    exerciseBar_->ShowFigures(blank);
-    exerciseBar_->ShowLargeDisc(Disc::Blank);
-}
-
-void CMainFrame::ShowLetterLists(const std::string& good, const std::string& bad) {
-    lettersBar_->ShowLists(FromCp1252(good), FromCp1252(bad));
-    // The lists come at the start of every turn, after the engine set the exercise caption.
-    UpdateStatusPanes();
-}
-
-void CMainFrame::ShowFingerFor(char next) {
-    nextCharacter_ = next;
-    if (fingerDlg_) fingerDlg_->ShowFingerFor(next);
-    keyboardDock_->ShowNext(next, view_->Engine().SourceLine());
-}
-
-void CMainFrame::RefreshGraph() {
-    if (statsShown_) statsDlg_->RefreshGraph();
-}
-
-void CMainFrame::TurnRecorded(const CTurnRecord& record, const CKeyTimes& keys) {
-    journal_->AddTurn(record, keys, documents_.Document().course.Path());
-}
-
-void CMainFrame::MarkModified() {
-    documents_.SetModified(true);
-}
-
-void CMainFrame::UpdateStatusPanes() {
-    panes_->SetExercise(view_->StatusText());
-    panes_->SetAuto(documents_.Document().autoAdvance != 0);
 }
 
 void CMainFrame::UpdateCommandStates() {
     const CZAVTypeDoc& doc = documents_.Document();
-    actions_.autoAdvance->setChecked(doc.autoAdvance != 0);
-    actions_.soundSwitch->setChecked(doc.soundOn);
-    actions_.viewFingers->setChecked(fingerGuideShown_);
-    UpdateStatusPanes();
+    Actions().autoAdvance->setChecked(doc.autoAdvance != 0);
+    Actions().soundSwitch->setChecked(doc.soundOn);
+    Actions().viewFingers->setChecked(fingerGuide_->Shown());
+    bars_->ShowExerciseStatus();
 }
 
 // New, Open and another course: the settings dialog shows the document's values again, and
@@ -372,13 +167,13 @@ void CMainFrame::DocumentReplaced() {
     CZAVTypeDoc& doc = documents_.Document();
     journal_->DocumentReplaced(documents_.FilePath(), doc.stats);
     doc.slowLetters.clear();
-    if (settingsDlg_) settingsDlg_->LoadFromDocument(doc);
+    dialogs_->DocumentReplaced();
     fingerTable_.SetLayout(doc.keyboardLayout);
-    ApplyKeyboardLayout();
+    bars_->ShowKeyboardLayout(fingerTable_);
     view_->RefreshFont();
     view_->StartExercise();
     UpdateCommandStates();
-    RefreshGraph();  // an open statistics dialog shows the new document at once
+    dialogs_->RefreshGraph();  // an open statistics dialog shows the new document at once
 }
 
 int CMainFrame::LayoutCount() const {
@@ -388,7 +183,7 @@ int CMainFrame::LayoutCount() const {
 void CMainFrame::TitleChanged() {
     setWindowTitle(documents_.Title() + QStringLiteral(" - ") + FromCp1252(text::kWindowTitle));
     journal_->PathChanged(documents_.FilePath());
-    RebuildRecentMenu();
+    recentMenu_->Rebuild();
 }
 
 void CMainFrame::OnFileNew() {
@@ -405,7 +200,7 @@ void CMainFrame::OnFileOpen() {
 void CMainFrame::OpenFile(const QString& file) {
     if (documents_.IsDocumentFile(file)) return;
     if (documents_.SaveModified()) documents_.OpenDocument(file);
-    RebuildRecentMenu();
+    recentMenu_->Rebuild();
 }
 
 void CMainFrame::OnFileSave() {
@@ -423,43 +218,10 @@ void CMainFrame::OnLoadCourse() {
     if (!file.isEmpty()) documents_.LoadCourse(file);
 }
 
-void CMainFrame::OnRecentFile(int index) {
-    if (index < recent_.Files().size()) OpenFile(recent_.Files().at(index));
-}
-
-void CMainFrame::OnAppExit() {
-    close();
-}
-
 void CMainFrame::OnAppAbout() {
     CAboutDlg dialog(
-        {Tr(text::kAboutTitle), QStringLiteral("ZAVType Version 1.40-es"), Tr(text::kAboutClosing)},
-        this);
+        {Tr(text::kAboutTitle), FromCp1252(text::kVersionLine), Tr(text::kAboutClosing)}, this);
     dialog.exec();
-}
-
-void CMainFrame::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    // The window manager's frame is known only once the window is up, and it moves the window
-    // as it adds it: for a moment after showing, the whole window, frame and all, is brought
-    // inside the screen. Later the user places it as they like.
-    if (event->spontaneous()) return;
-    QTimer::singleShot(0, this, &CMainFrame::FitScreen);
-    new CFitWhilePlaced(this, [this] { FitScreen(); });
-}
-
-void CMainFrame::FitScreen() {
-    if (!screen() || isMaximized() || isFullScreen()) return;
-    const QRect area = screen()->availableGeometry();
-    const QRect outer = frameGeometry();
-    if (area.contains(outer)) return;
-    const QSize decoration = outer.size() - size();
-    resize(size().boundedTo(area.size() - decoration));
-    const QSize fitted = size() + decoration;
-    move(std::clamp(outer.x(), area.left(),
-                    std::max(area.left(), area.right() + 1 - fitted.width())),
-         std::clamp(outer.y(), area.top(),
-                    std::max(area.top(), area.bottom() + 1 - fitted.height())));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
@@ -468,30 +230,9 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     recent_.Save();
-    QSettings store = UserSettings();
-    store.setValue(QStringLiteral("Settings/WindowGeometry"), saveGeometry());
-    store.setValue(QStringLiteral("Settings/WindowState"), saveState());
-    if (fingerGuidePlaced_)
-        store.setValue(QStringLiteral("Settings/FingerGuidePos"), fingerDlg_->pos());
+    place_->Save();
+    fingerGuide_->SavePlace();
     event->accept();
-}
-
-void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-    for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile()) {
-            event->acceptProposedAction();
-            return;
-        }
-}
-
-void CMainFrame::dropEvent(QDropEvent* event) {
-    for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile()) {
-            event->acceptProposedAction();
-            activateWindow();
-            OpenFile(url.toLocalFile());
-            return;
-        }
 }
 
 }  // namespace zav::ui

@@ -11,13 +11,11 @@
 
 namespace zav::ui {
 
-CZAVTypeView::CZAVTypeView(const CConfig& config, CZAVTypeDoc& doc, ITypingListener& listener,
-                           QWidget* parent)
+CZAVTypeView::CZAVTypeView(const CConfig& config, CZAVTypeDoc& doc, QWidget* parent)
     : QWidget(parent),
       config_(config),
       doc_(doc),
-      listener_(listener),
-      engine_(doc, listener, clock_),
+      engine_(doc, *this, clock_),
       painter_(config, engine_) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -117,17 +115,35 @@ void CZAVTypeView::focusOutEvent(QFocusEvent* event) {
 
 void CZAVTypeView::OnPrevious() {
     PreviousExercise(doc_, engine_);
-    listener_.MarkModified();
+    emit modified();
 }
 
 // On the last exercise nothing starts, yet the document is marked modified as on any move.
 void CZAVTypeView::OnNext() {
     NextExercise(doc_, engine_);
-    listener_.MarkModified();
+    emit modified();
 }
 
 void CZAVTypeView::OnRestart() {
     RestartTurn(engine_);
+}
+
+void CZAVTypeView::ShowLetterLists(const std::string& good, const std::string& bad) {
+    emit letterLists(FromCp1252(good), FromCp1252(bad));
+}
+
+// Asked after every finished turn: the rule of the document answers, or the user.
+bool CZAVTypeView::AskAutoAdvance() {
+    const TurnHistory& history = engine_.TurnHistory();
+    switch (ShouldAutoAdvance(doc_, engine_.TurnNumber(), history, history[0])) {
+        case AdvanceAnswer::Yes:
+            return true;
+        case AdvanceAnswer::Confirm:
+            return confirm_ && confirm_();
+        case AdvanceAnswer::No:
+            break;
+    }
+    return false;
 }
 
 }  // namespace zav::ui

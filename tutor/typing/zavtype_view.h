@@ -1,12 +1,13 @@
 #pragma once
 // The exercise view: the caption, the line to copy, the typing box, the caret and the error
-// marks, painted straight onto the window, a keystroke's few changed cells at a time. Keys go
-// to the typing engine; what it reports goes to the listener the view is made with (the main
-// window), which has the view draw, play and tick.
+// marks, painted straight onto the window, a keystroke's few changed columns at a time. Keys go
+// to the typing engine; the view plays the sounds, runs the clock of a timed turn and redraws
+// itself, and tells the windows around it what else the engine reports through its signals.
 #include <QFont>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "core/app/config.h"
 #include "core/base/random.h"
@@ -21,15 +22,18 @@ class CFingerTable;
 
 namespace zav::ui {
 
-class CZAVTypeView : public QWidget {
+class CZAVTypeView : public QWidget, private ITypingListener {
     Q_OBJECT
 
   public:
-    // The engine reports to `listener`, which outlives the view.
-    CZAVTypeView(const CConfig& config, CZAVTypeDoc& doc, ITypingListener& listener,
-                 QWidget* parent = nullptr);
+    using TurnHistory = ITypingListener::TurnHistory;
+
+    CZAVTypeView(const CConfig& config, CZAVTypeDoc& doc, QWidget* parent = nullptr);
 
     void SetFingerTable(const CFingerTable* fingers) { fingers_ = fingers; }
+    // Asks the user whether to move on, where the document's rule wants the user's word; without
+    // it the course does not move on.
+    void SetAdvanceConfirmation(std::function<bool()> confirm) { confirm_ = std::move(confirm); }
 
     // Re-creates the exercise font from the document; the caller redraws.
     void RefreshFont();
@@ -51,9 +55,7 @@ class CZAVTypeView : public QWidget {
     const CTypingEngine& Engine() const { return engine_; }
     const QFont& ExerciseFont() const { return painter_.Font(); }
     const CSoundPlayer& Sounds() const { return sounds_; }
-    CSoundPlayer& Sounds() { return sounds_; }
-    // The clock of a timed turn: the engine's Tick four times a second.
-    void SetTicking(bool on) { on ? timer_.start() : timer_.stop(); }
+    // Whether the clock of a timed turn ticks: the engine's Tick four times a second.
     bool TimerActive() const { return timer_.isActive(); }
     QString StatusText() const;
     // Typing area geometry of the current size: the middle row of the boxes.
@@ -64,6 +66,24 @@ class CZAVTypeView : public QWidget {
     QRect ExerciseArea() const {
         return QRect(0, Mid() - 5 - BoxHeight(), width(), 2 * BoxHeight() + 10);
     }
+
+  signals:
+    // An exercise started at turn 1: its 0-based index in the course, or -1 for a drill.
+    void exerciseStarted(int courseExercise);
+    // After every character: the turn's error count.
+    void errorLevel(int errors);
+    // The figures of the turn in progress, on every tick and when it ends.
+    void turnFigures(const CTurnRecord& record, int turnNumber);
+    // The error counts of the last turns, newest first; -1 for none or a restarted turn.
+    void turnDiscs(const TurnHistory& history);
+    // At the start of every turn: the letters typed well and badly.
+    void letterLists(const QString& good, const QString& bad);
+    // The next character to type; 0 when the line has none.
+    void nextCharacter(char next);
+    // A finished turn went into the history, with the speed of each of its keys.
+    void turnRecorded(const CTurnRecord& record, const CKeyTimes& keys);
+    // The document holds something new.
+    void modified();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -77,12 +97,30 @@ class CZAVTypeView : public QWidget {
     bool focusNextPrevChild(bool) override { return false; }
 
   private:
+    // ITypingListener: the view's own part, then the signals.
+    void PlaySound(Sound sound) override { sounds_.Play(sound); }
+    void SetTicking(bool on) override { on ? timer_.start() : timer_.stop(); }
+    void Redraw(bool full) override { DrawExercise(full); }
+    void MarkModified() override { emit modified(); }
+    void ExerciseStarted(int courseExercise) override { emit exerciseStarted(courseExercise); }
+    void ShowErrorLevel(int errors) override { emit errorLevel(errors); }
+    void ShowTurnFigures(const CTurnRecord& record, int turnNumber) override {
+        emit turnFigures(record, turnNumber);
+    }
+    void ShowTurnDiscs(const TurnHistory& history) override { emit turnDiscs(history); }
+    void ShowLetterLists(const std::string& good, const std::string& bad) override;
+    void ShowFingerFor(char next) override { emit nextCharacter(next); }
+    void TurnRecorded(const CTurnRecord& record, const CKeyTimes& keys) override {
+        emit turnRecorded(record, keys);
+    }
+    bool AskAutoAdvance() override;
+
     void TypeText(const QString& text);
 
     const CConfig& config_;
     CZAVTypeDoc& doc_;
-    ITypingListener& listener_;
     const CFingerTable* fingers_ = nullptr;
+    std::function<bool()> confirm_;
     CSteadyClock clock_;
     CRandom random_;
     CTypingEngine engine_;
