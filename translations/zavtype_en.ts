@@ -1056,5 +1056,9 @@ commands:
         <source>orden desconocida «%1» (zavtool --help lista las órdenes)</source>
         <translation>unknown command &quot;%1&quot; (zavtool --help lists the commands)</translation>
     </message>
+    <message>
+        <source>%1 es demasiado grande: un curso no pasa de %2 MB</source>
+        <translation>%1 is too large: a course is at most %2 MB</translation>
+    </message>
 </context>
 </TS>
