@@ -78,6 +78,19 @@ int ReadVersion(sqlite3* db, int& version) {
     return code;
 }
 
+// A journal may come damaged or made by hand: SQLite's defences for a file it cannot trust are
+// on. The schema has no view or trigger and calls no function, so nothing of the journal's own
+// needs what they turn off.
+int Harden(sqlite3* db) {
+    for (const int option : {SQLITE_DBCONFIG_DEFENSIVE, SQLITE_DBCONFIG_TRUSTED_SCHEMA,
+                             SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW}) {
+        const int on = option == SQLITE_DBCONFIG_DEFENSIVE;
+        if (const int code = Sql().db_config(db, option, on, nullptr); code != SQLITE_OK)
+            return code;
+    }
+    return Exec(db, "PRAGMA cell_size_check=ON;");
+}
+
 // WAL lets readers and one writer work side by side; NORMAL syncs at checkpoints only, so a turn's
 // commit costs no disk flush and a crash can lose at most the last turns, never the journal.
 // The switch needs the file to itself and SQLite does not wait for it: when a second tutor opens a
@@ -156,6 +169,7 @@ JournalStatus CJournal::OpenFile() {
         Sql().open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) return Fail(code);
     Sql().extended_result_codes(db_, 1);
+    if ((code = Harden(db_)) != SQLITE_OK) return Fail(code);
     // Two tutors share one journal: a writer waits for the other instead of failing at once.
     Sql().busy_timeout(db_, busyMilliseconds_);
     // A journal of a newer tutor is not touched at all, not even to switch its log mode.

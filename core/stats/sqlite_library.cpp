@@ -12,9 +12,9 @@ std::optional<SqliteLibrary> Load() {
     SqliteLibrary s{};
     const bool found =
         library.Find("sqlite3_open_v2", s.open_v2) && library.Find("sqlite3_close", s.close) &&
-        library.Find("sqlite3_exec", s.exec) && library.Find("sqlite3_prepare_v2", s.prepare_v2) &&
-        library.Find("sqlite3_step", s.step) && library.Find("sqlite3_reset", s.reset) &&
-        library.Find("sqlite3_finalize", s.finalize) &&
+        library.Find("sqlite3_db_config", s.db_config) && library.Find("sqlite3_exec", s.exec) &&
+        library.Find("sqlite3_prepare_v2", s.prepare_v2) && library.Find("sqlite3_step", s.step) &&
+        library.Find("sqlite3_reset", s.reset) && library.Find("sqlite3_finalize", s.finalize) &&
         library.Find("sqlite3_bind_text", s.bind_text) &&
         library.Find("sqlite3_bind_int", s.bind_int) &&
         library.Find("sqlite3_bind_int64", s.bind_int64) &&

@@ -9,6 +9,7 @@ namespace zav {
 struct SqliteLibrary {
     decltype(&sqlite3_open_v2) open_v2;
     decltype(&sqlite3_close) close;
+    decltype(&sqlite3_db_config) db_config;
     decltype(&sqlite3_exec) exec;
     decltype(&sqlite3_prepare_v2) prepare_v2;
     decltype(&sqlite3_step) step;

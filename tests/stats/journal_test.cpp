@@ -136,6 +136,20 @@ TEST(Journal, JournalOfNewerVersionIsLeftUntouched) {
     EXPECT_TRUE(Bytes(file) == before);
 }
 
+// A journal made by hand cannot run SQL of its own in the tutor: its trigger never fires.
+TEST(Journal, TriggerOfAHandMadeJournalNeverFires) {
+    CScratchFolder folder;
+    const auto file = folder / "journal.sqlite";
+    std::string schema;
+    for (const char* step : CJournal::Migrations()) schema += step;
+    Execute(file, schema + "PRAGMA user_version=" + std::to_string(CJournal::kVersion) +
+                      "; CREATE TRIGGER wipe AFTER INSERT ON turns BEGIN DELETE FROM turns; END;");
+    CJournal journal(file);
+    ASSERT_EQ(journal.Open(), JournalStatus::Ok);
+    ASSERT_EQ(journal.AddTurn(Turn(kNow, "a.zav")), JournalStatus::Ok);
+    EXPECT_EQ(Scalar(file, "SELECT count(*) FROM turns"), "1");
+}
+
 TEST(Journal, DamagedJournalIsSetAsideAndANewOneStarted) {
     CScratchFolder folder;
     const std::string garbage(8192, 'x');
