@@ -207,6 +207,8 @@ JournalStatus CJournal::Migrate() {
         Close();
         return JournalStatus::Newer;
     }
+    // No tutor writes a version below 0: the header is damaged.
+    if (code == SQLITE_OK && version < 0) code = SQLITE_CORRUPT;
     for (int step = version; code == SQLITE_OK && step < kVersion; ++step)
         code = Exec(db_, kMigrations[step]);
     if (code == SQLITE_OK && version < kVersion)

@@ -150,6 +150,15 @@ TEST(Journal, TriggerOfAHandMadeJournalNeverFires) {
     EXPECT_EQ(Scalar(file, "SELECT count(*) FROM turns"), "1");
 }
 
+TEST(Journal, JournalOfNegativeVersionIsSetAside) {
+    CScratchFolder folder;
+    const auto file = folder / "journal.sqlite";
+    Execute(file, "CREATE TABLE turns(x); PRAGMA user_version=-8;");
+    CJournal journal(file);
+    EXPECT_EQ(journal.Open(), JournalStatus::SetAside);
+    EXPECT_EQ(journal.AddTurn(Turn(kNow, "a.zav")), JournalStatus::Ok);
+}
+
 TEST(Journal, DamagedJournalIsSetAsideAndANewOneStarted) {
     CScratchFolder folder;
     const std::string garbage(8192, 'x');
