@@ -51,6 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         }
     }
     if (!arg.empty()) args.push_back(arg);
+    // zavtool drill prints as many drills as asked, which takes as long as asked: the count is
+    // kept to what a run can wait for.
+    if (command.run == zav::tool::RunDrill)
+        for (std::size_t i = 0; i + 1 < args.size(); ++i)
+            if (args[i] == "--count" && args[i + 1].size() > 4) return 0;
     // Relative paths name the special files.
     if (::chdir(zav::fuzz::SpecialFiles().c_str()) != 0) return 0;
     const int status = command.run(Args(args));

@@ -1160,5 +1160,9 @@ commands:
         <source>no se puede leer el diario %1</source>
         <translation>cannot read the journal %1</translation>
     </message>
+    <message>
+        <source>%1 es demasiado grande: un curso no pasa de %2 MB</source>
+        <translation>%1 is too large: a course is at most %2 MB</translation>
+    </message>
 </context>
 </TS>

@@ -99,7 +99,9 @@ int RunJournal(Args args) {
         } else if (arg == "--since" && i + 1 < args.size()) {
             since = args[++i];
         } else if (arg == "--journal" && i + 1 < args.size()) {
-            file = args[++i];
+            // A bare file name has no folder for the journal to make sure of.
+            std::error_code error;
+            file = std::filesystem::absolute(args[++i], error);
         } else if (arg == "--learner" && i + 1 < args.size() && learner.empty()) {
             learner = args[++i];
         } else if (arg.rfind("--", 0) != 0 && document.empty()) {

@@ -1,5 +1,6 @@
 #include "core/base/text_encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -32,12 +33,7 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// One UTF-8 character at `pos`: its code and length, or length 0 when the bytes there are not
-// UTF-8 (overlong forms, surrogates and codes beyond U+10FFFF included).
-struct Utf8Char {
-    char32_t code = 0;
-    std::size_t length = 0;
-};
+}  // namespace
 
 Utf8Char NextUtf8(std::string_view s, std::size_t pos) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
@@ -63,8 +59,6 @@ Utf8Char NextUtf8(std::string_view s, std::size_t pos) {
     if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
     return {code, length};
 }
-
-}  // namespace
 
 char32_t UnicodeOfCp1252(unsigned char byte) {
     if (byte >= 0x80 && byte < 0xa0) {
@@ -104,16 +98,19 @@ std::string Cp1252FromUtf8(std::string_view utf8, char missing) {
     return out;
 }
 
-bool IsUtf8Text(std::string_view bytes) {
-    if (bytes.starts_with(kByteOrderMark)) return true;
-    bool beyondAscii = false;
+std::size_t FirstNonUtf8(std::string_view bytes) {
     for (std::size_t pos = 0; pos < bytes.size();) {
         const Utf8Char c = NextUtf8(bytes, pos);
-        if (c.length == 0) return false;
-        beyondAscii = beyondAscii || c.code >= 0x80;
+        if (c.length == 0) return pos;
         pos += c.length;
     }
-    return beyondAscii;
+    return std::string_view::npos;
+}
+
+bool IsUtf8Text(std::string_view bytes) {
+    if (bytes.starts_with(kByteOrderMark)) return true;
+    return FirstNonUtf8(bytes) == std::string_view::npos &&
+           std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; });
 }
 
 CDecodedText DecodeText(std::string_view bytes) {

@@ -14,6 +14,16 @@ char32_t UnicodeOfCp1252(unsigned char byte);
 // The Windows-1252 code of a character, or -1 when it has none.
 int Cp1252OfUnicode(char32_t character);
 
+// One UTF-8 character at `pos`: its code and length, or length 0 when the bytes there are not
+// UTF-8 (overlong forms, surrogates and codes beyond U+10FFFF included).
+struct Utf8Char {
+    char32_t code = 0;
+    std::size_t length = 0;
+};
+Utf8Char NextUtf8(std::string_view s, std::size_t pos);
+// The offset of the first byte that does not begin a UTF-8 character; npos when all are UTF-8.
+std::size_t FirstNonUtf8(std::string_view bytes);
+
 // Windows-1252 bytes as UTF-8.
 std::string Utf8FromCp1252(std::string_view bytes);
 // UTF-8 as Windows-1252 bytes; characters that Windows-1252 lacks, and bytes that are not

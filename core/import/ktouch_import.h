@@ -8,11 +8,20 @@
 
 namespace zav {
 
-// A line of the other course that did not come over.
-struct CImportRefusal {
-    std::string lesson;     // the lesson's title, UTF-8
+// Something of the other course that did not come over as it stood.
+struct CImportNote {
+    enum class Kind {
+        kLineLeftOut,       // a character that Windows-1252 lacks: the line is left out
+        kTitleMarked,       // such a character in a title: '?' stands in its place
+        kCharacterDropped,  // a control character that no key types, left out of the line
+        kTitleShortened,    // a title too long for the exercise's caption, cut at a blank
+    };
+    Kind kind = Kind::kLineLeftOut;
+    std::string lesson;     // the lesson's title as imported, UTF-8
     int line = 0;           // 1-based line of the lesson's text; 0 for the title
-    std::string character;  // the character that Windows-1252 lacks, as "«ő» (U+0151)"
+    std::string character;  // the character, as "«ő» (U+0151)" or "U+007F"; empty for a cut
+
+    bool operator==(const CImportNote&) const = default;
 };
 
 struct CImportedCourse {
@@ -21,11 +30,13 @@ struct CImportedCourse {
     std::string text;   // the course file: one section per lesson, one exercise per line
     int lessons = 0;
     int exercises = 0;
-    std::vector<CImportRefusal> refused;
+    std::vector<CImportNote> notes;
 };
 
-// Lines longer than a course line are split at a blank; lines with a character that
-// Windows-1252 lacks are left out and reported; a title keeps '?' in place of such a character.
+// The course file always reads back as written and checks without a warning: lines longer than
+// fit the window are split at blanks, tabs and line ends become blanks, other control
+// characters are left out, lines with a character that Windows-1252 lacks are left out, and
+// titles are cut to fit the caption. Text that is not UTF-8 is refused, with where it is.
 CImportedCourse ImportKTouchCourse(std::string_view xml);
 
 }  // namespace zav

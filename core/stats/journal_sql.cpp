@@ -96,7 +96,8 @@ int ReadVersion(sqlite3* db, int& version) {
     CStatement query(db, "PRAGMA user_version;");
     if (!query.Next()) return query.Error() == SQLITE_OK ? SQLITE_CORRUPT : query.Error();
     version = static_cast<int>(query.Number(0));
-    return SQLITE_OK;
+    // No tutor writes a version below 0: the header is damaged.
+    return version < 0 ? SQLITE_CORRUPT : SQLITE_OK;
 }
 
 bool IsDamage(int code) {

@@ -116,6 +116,27 @@ TEST(Journal, JournalOfNewerVersionIsLeftUntouched) {
     EXPECT_TRUE(Bytes(file) == before);
 }
 
+// A damaged header is damage: the journal is set aside and a new one started. A journal made
+// by hand cannot run SQL of its own in the tutor: its trigger never fires.
+TEST(Journal, HandMadeHeadersAndTriggersAreNotTrusted) {
+    CScratchFolder folder;
+    const auto negative = folder / "negative.sqlite";
+    ASSERT_EQ(Execute(negative, "CREATE TABLE turns(x); PRAGMA user_version=-8;"), SQLITE_OK);
+    CJournal damaged(negative);
+    EXPECT_EQ(damaged.Open(), JournalStatus::SetAside);
+    EXPECT_EQ(damaged.AddTurn(Turn(kNow, "a")), JournalStatus::Ok);
+
+    const auto file = folder / "journal.sqlite";
+    ASSERT_EQ(CJournal(file).Open(), JournalStatus::Ok);
+    ASSERT_EQ(
+        Execute(file, "CREATE TRIGGER wipe AFTER INSERT ON turns BEGIN DELETE FROM turns; END;"),
+        SQLITE_OK);
+    CJournal journal(file);
+    ASSERT_EQ(journal.Open(), JournalStatus::Ok);
+    ASSERT_EQ(journal.AddTurn(Turn(kNow, "a")), JournalStatus::Ok);
+    EXPECT_EQ(Scalar(file, "SELECT count(*) FROM turns"), "1");
+}
+
 // The history follows the learner: a first save and "Guardar como" bind the file to the
 // learner, and a file moved by hand is known by its newest history records.
 TEST(Journal, ProgressFileFindsItsLearnerByBindingOrByItsNewestTurns) {

@@ -93,6 +93,12 @@ TEST(ZavtoolJournal, PrintsDaysAndKeysOfOneLearner) {
         EXPECT_EQ(Tool(folder, c.args, status), c.out) << c.args;
         EXPECT_EQ(status, 0) << c.args;
     }
+    // A bare file name is a file of the working folder.
+    const int bare =
+        std::system(("cd '" + folder.Path().string() +
+                     "' && '" ZAV_OUT_DIR "/zavtool' journal --journal j.sqlite >/dev/null 2>&1")
+                        .c_str());
+    EXPECT_TRUE(WIFEXITED(bare) && WEXITSTATUS(bare) == 0);
     int status = 0;
     Tool(folder, "--since 9.12.2026" + journal, status);
     EXPECT_EQ(status, 1);

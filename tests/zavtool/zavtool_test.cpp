@@ -253,6 +253,12 @@ TEST_F(ZavtoolTest, ImportWritesACourseAndNeverOverwritesOne) {
     const ToolRun again = Tool("import '" + Path("k.xml") + "' '" + Path("curso") + "'");
     EXPECT_EQ(again.status, 1);
     EXPECT_EQ(ReadBinaryFile(Path("curso")), "\tUno\nasdf\n");
+
+    // Above the limit of a course: too large, not unreadable.
+    std::filesystem::resize_file(Path("k.xml"), kTextFileLimit + 1);
+    const ToolRun large = Tool("import '" + Path("k.xml") + "' '" + Path("otro") + "'");
+    EXPECT_EQ(large.status, 1);
+    EXPECT_NE(large.err.find("demasiado grande"), std::string::npos) << large.err;
 }
 
 TEST_F(ZavtoolTest, TrainPrintsTheLinesOfAdaptivePractice) {
