@@ -7,6 +7,7 @@
 #include <system_error>
 #include <thread>
 
+#include "core/app/learners.h"
 #include "core/stats/journal_salvage.h"
 #include "core/stats/journal_schema.h"
 #include "core/stats/journal_sql.h"
@@ -266,15 +267,7 @@ JournalStatus CJournal::BindDocument(const std::string& path, const std::string&
 }
 
 std::filesystem::path JournalDefaultFile() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    std::filesystem::path folder;
-    if (data && *data) {
-        folder = data;
-    } else {
-        const char* home = std::getenv("HOME");
-        folder = std::filesystem::path(home ? home : ".") / ".local" / "share";
-    }
-    return folder / "zavtype" / "journal.sqlite";
+    return UserDataFolder() / "journal.sqlite";
 }
 
 }  // namespace zav
