@@ -26,7 +26,7 @@ core/port           core/base
 core/companion      core/port
 core/speedtest      core/stats core/keyboard
 core/words          core/base
-core/train          core/words core/course
+core/train          core/words core/stats
 shared              core/speedtest core/train core/help core/companion
 tutor/base          shared
 tutor/resources

@@ -4,12 +4,16 @@
 #include <QUuid>
 #include <ctime>
 
+#include "core/train/trainer.h"
 #include "tutor/base/prompts.h"
 #include "tutor/base/texts.h"
 #include "tutor/stats/progress_chart.h"
 
 namespace zav::ui {
 namespace {
+
+// "Letras lentas" looks at the turns of the last 30 days.
+constexpr int kSlowLetterDays = 30;
 
 QString FailureText(JournalStatus status) {
     switch (status) {
@@ -160,9 +164,10 @@ void CJournalLink::RequestKeySpeeds(QObject* receiver, int days, KeySpeedAnswer 
 }
 
 void CJournalLink::RequestSlowLetters(QObject* receiver, LettersAnswer answer) {
-    const std::time_t now = std::time(nullptr);
-    Post([this, receiver = QPointer<QObject>(receiver), answer = std::move(answer), now] {
-        AnswerTo(receiver, answer, session_->SlowLetters(now).value_or(std::string()));
+    const std::time_t since = std::time(nullptr) - kSlowLetterDays * 24 * 3600;
+    Post([this, receiver = QPointer<QObject>(receiver), answer = std::move(answer), since] {
+        const auto rows = session_->KeyRows(CTrainer::kTurns, since);
+        AnswerTo(receiver, answer, rows ? ReallySlowLettersOf(*rows) : std::string());
     });
 }
 

@@ -55,7 +55,7 @@ class CJournalLink : public QObject {
     // The figures of the current learner, handed to `answer` on the window's thread unless
     // `receiver` is gone by then: the "Progreso" chart, drawn on the journal's thread (it says
     // so when there is no journal); each key's median milliseconds per keystroke over the last
-    // `days` days; the slowest letters of the last 30 days.
+    // `days` days; the letters of the last 30 days that really are slow or missed.
     using ChartAnswer = std::function<void(QImage)>;
     using KeySpeedAnswer = std::function<void(std::vector<JournalKey>)>;
     using LettersAnswer = std::function<void(std::string)>;
