@@ -1,5 +1,6 @@
 #include "core/train/trainer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/train/line_generator.h"
@@ -31,6 +32,12 @@ std::vector<CKeyTurn> KeyTurnsOf(const CKeyTimes& keys, std::int64_t time) {
 
 std::string ReallySlowLettersOf(const std::vector<JournalKeyRow>& rows) {
     return ReallySlowLetters(FoldKeyTurns(KeyTurnsOf(rows)));
+}
+
+double GoalProgress(const CKeyFigures& key, const CTrainTargets& targets) {
+    const double speed = key.KeysPerMinute() / std::max(targets.keysPerMinute, 1);
+    const double shortPoints = std::max(0.0, targets.accuracyPercent - key.accuracy * 100);
+    return std::clamp(std::min(speed, 1.0 - shortPoints / 10), 0.0, 1.0);
 }
 
 CTrainer::CTrainer(std::vector<CTrainStep> steps, CTrainState state)

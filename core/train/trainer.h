@@ -25,6 +25,10 @@ std::vector<CKeyTurn> KeyTurnsOf(const CKeyTimes& keys, std::int64_t time);
 // The letters that really are slow or missed in the journal's rows of a learner.
 std::string ReallySlowLettersOf(const std::vector<JournalKeyRow>& rows);
 
+// How far a key has come toward the goal, 0 to 1 (at the goal): the lower of its speed's share
+// of the target and its accuracy, where each point short of the target costs a tenth.
+double GoalProgress(const CKeyFigures& key, const CTrainTargets& targets);
+
 class CTrainer {
   public:
     // The figures look back at most this many turns.

@@ -52,6 +52,17 @@ TEST(TurnGoalTest, TheCourseAdvancesOnItsRuleAndTheGoalWhenAsked) {
     EXPECT_FALSE(sloppy.accurateEnough);
     EXPECT_TRUE(JudgeTurn({}, {0, 97, 20}).Passed()) << "no keys at all";
     EXPECT_EQ(WordsPerMinuteOfKeys(175), 35);
+    // A key's way to the goal: its speed's share, or less for each point of accuracy short.
+    CKeyFigures key;
+    key.msPerKey = 60000.0 / 140;  // 140 a minute: 80 % of 175
+    EXPECT_DOUBLE_EQ(GoalProgress(key, targets), 0.8);
+    key.accuracy = 0.95;
+    EXPECT_NEAR(GoalProgress(key, targets), 0.8, 1e-9);
+    key.accuracy = 0.94;
+    EXPECT_NEAR(GoalProgress(key, targets), 0.7, 1e-9);
+    key.msPerKey = 100;
+    key.accuracy = 1;
+    EXPECT_DOUBLE_EQ(GoalProgress(key, targets), 1.0);
     EXPECT_EQ(WordsPerMinuteOfKeys(183), 37);
 
     using A = AdvanceAnswer;
