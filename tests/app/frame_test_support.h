@@ -61,6 +61,18 @@ inline void UsePrivateFolders(const QTemporaryDir& home) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+// Points the tutor's data folder at `folder` for one test.
+class DataHome {
+  public:
+    explicit DataHome(const QString& folder) : old_(qgetenv("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", folder.toLocal8Bit());
+    }
+    ~DataHome() { qputenv("XDG_DATA_HOME", old_); }
+
+  private:
+    QByteArray old_;
+};
+
 template <typename T>
 T* Child(QObject& parent, const char* name) {
     return parent.findChild<T*>(QString::fromLatin1(name));

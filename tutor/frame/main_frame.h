@@ -20,6 +20,7 @@ class CMainWindowPlace;
 class CPrompts;
 class CRecentFiles;
 class CRecentFilesMenu;
+class CTrainingMode;
 class CZAVTypeView;
 
 class CMainFrame : public QMainWindow, public IDocumentViews {
@@ -40,6 +41,7 @@ class CMainFrame : public QMainWindow, public IDocumentViews {
     CFrameBars& Bars() const { return *bars_; }
     CFrameDialogs& Dialogs() const { return *dialogs_; }
     CJournalLink& Journal() const { return *journal_; }
+    CTrainingMode& Training() const { return *training_; }
 
     // IDocumentViews
     void DocumentReplaced() override;
@@ -90,6 +92,7 @@ class CMainFrame : public QMainWindow, public IDocumentViews {
     CFrameDialogs* dialogs_ = nullptr;
     CFingerGuide* fingerGuide_ = nullptr;
     CMainWindowPlace* place_ = nullptr;
+    CTrainingMode* training_ = nullptr;
     std::unique_ptr<CJournalLink> journal_;
 };
 

@@ -178,12 +178,33 @@ void CKeyboardDock::SetMap(MapPointer map) {
     }
     map_ = fingered;
     ui_->keyboard->SetMap(map_);
+    if (training_)
+        ShowTrainingKeys(*ui_->keyboard, *training_);
+    else
+        ApplyFingers();
+    Relight();
+    emit mapChanged(map_);
+}
+
+void CKeyboardDock::ApplyFingers() {
+    if (!map_) return;
     std::vector<QColor> fills(map_->Keys().size());
     for (std::size_t key = 0; key < fills.size(); ++key)
         fills[key] = CKeyboardWidget::FingerColor(map_->Finger(static_cast<int>(key)));
     ui_->keyboard->SetKeyFills(std::move(fills));
-    Relight();
-    emit mapChanged(map_);
+}
+
+void CKeyboardDock::ShowTraining(const CTrainingKeys& keys) {
+    training_ = keys;
+    ShowTrainingKeys(*ui_->keyboard, keys);
+}
+
+void CKeyboardDock::ShowFingers() {
+    if (!training_) return;
+    training_.reset();
+    ui_->keyboard->SetToolTips({});
+    ui_->keyboard->SetLegend({});
+    ApplyFingers();
 }
 
 void CKeyboardDock::WatchKeys(QWidget* view) {

@@ -7,10 +7,12 @@
 #include <QFutureWatcher>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "core/keyboard/keyboard_map.h"
+#include "tutor/keyboard/training_keys.h"
 
 namespace Ui {
 class CKeyboardDock;
@@ -54,6 +56,12 @@ class CKeyboardDock : public QDockWidget {
     // After every typed character: a wrong one flashes its key.
     void AfterCharacter(const CTypingEngine& engine);
 
+    // The training view: the keys coloured by their way to the learner's goal instead of by
+    // their fingers, until ShowFingers.
+    void ShowTraining(const CTrainingKeys& keys);
+    void ShowFingers();
+    bool ShowsTraining() const { return training_.has_value(); }
+
     CKeyboardWidget* Keyboard() const;
     // The text of the mark for a character no key types; empty while none shows.
     QString MarkText() const;
@@ -88,6 +96,7 @@ class CKeyboardDock : public QDockWidget {
     QWidget* view_ = nullptr;
     std::function<void()> pendingBuild_;
     std::unique_ptr<class CDeadKeyWatcher> rawKeys_;
+    std::optional<CTrainingKeys> training_;
 };
 
 }  // namespace zav::ui

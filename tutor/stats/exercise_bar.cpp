@@ -5,6 +5,7 @@
 
 #include "shared/qt_text.h"
 #include "tutor/stats/disc_images.h"
+#include "tutor/stats/goal_mark.h"
 #include "ui_exercise_bar.h"
 
 namespace zav::ui {
@@ -61,6 +62,10 @@ CExerciseBar::CExerciseBar(QWidget* parent)
 }
 
 CExerciseBar::~CExerciseBar() = default;
+
+CGoalMark* CExerciseBar::GoalMark() const {
+    return ui_->goalMark;
+}
 
 QLineEdit* CExerciseBar::Edit(Field field) const {
     switch (field) {

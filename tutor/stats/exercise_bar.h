@@ -1,6 +1,7 @@
 #pragma once
 // The exercise bar docked under the view: the large disc of the turn in progress, the turn's
-// figures, its error letters, the number of the turn and four small discs for the last turns.
+// figures, the learner's goal, its error letters, the number of the turn and four small discs for
+// the last turns.
 #include <QDockWidget>
 #include <array>
 #include <memory>
@@ -14,6 +15,8 @@ class CExerciseBar;
 }
 
 namespace zav::ui {
+
+class CGoalMark;
 
 class CExerciseBar : public QDockWidget {
     Q_OBJECT
@@ -43,6 +46,8 @@ class CExerciseBar : public QDockWidget {
     // Every field after its label, in the bar's order, for a glance in a test or a log.
     QString Summary() const;
     Disc LargeDisc() const { return large_; }
+    // The learner's goal, after the speed figures.
+    CGoalMark* GoalMark() const;
     const std::array<Disc, 4>& SmallDiscs() const { return small_; }
 
   private:
