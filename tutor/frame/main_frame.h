@@ -16,6 +16,7 @@ class CFrameBars;
 class CFrameDialogs;
 class CFrameMenus;
 class CJournalLink;
+class CLearnerPlace;
 class CMainWindowPlace;
 class CPrompts;
 class CRecentFiles;
@@ -42,6 +43,7 @@ class CMainFrame : public QMainWindow, public IDocumentViews {
     CFrameDialogs& Dialogs() const { return *dialogs_; }
     CJournalLink& Journal() const { return *journal_; }
     CTrainingMode& Training() const { return *training_; }
+    CLearnerPlace& Learners() const { return *learners_; }
 
     // IDocumentViews
     void DocumentReplaced() override;
@@ -94,6 +96,7 @@ class CMainFrame : public QMainWindow, public IDocumentViews {
     CMainWindowPlace* place_ = nullptr;
     CTrainingMode* training_ = nullptr;
     std::unique_ptr<CJournalLink> journal_;
+    CLearnerPlace* learners_ = nullptr;
 };
 
 }  // namespace zav::ui
