@@ -232,8 +232,9 @@ inline constexpr char kTrainingLines[] =
     QT_TRANSLATE_NOOP("ZAVType", "Entrenamiento: tecla siguiente en unas %1 líneas");
 inline constexpr char kTrainingOneLine[] =
     QT_TRANSLATE_NOOP("ZAVType", "Entrenamiento: tecla siguiente tras esta línea");
+// %1: the keys, each in «», apart by commas.
 inline constexpr char kTrainingHolding[] =
-    QT_TRANSLATE_NOOP("ZAVType", "Entrenamiento: «%1» aún no alcanza la meta");
+    QT_TRANSLATE_NOOP("ZAVType", "Entrenamiento: la tecla siguiente espera a %1");
 inline constexpr char kTrainingAllKeys[] =
     QT_TRANSLATE_NOOP("ZAVType", "Entrenamiento: todas las teclas desbloqueadas");
 // %1: the word list's file.
@@ -256,8 +257,8 @@ inline constexpr char kGoalPassed[] = QT_TRANSLATE_NOOP("ZAVType", "✓ lograda"
 inline constexpr char kGoalTooSlow[] = QT_TRANSLATE_NOOP("ZAVType", "✗ velocidad");
 inline constexpr char kGoalTooManyErrors[] = QT_TRANSLATE_NOOP("ZAVType", "✗ precisión");
 // The keyboard's training view. %1 a key, %2 keys a minute, %3 per cent, %4 keystrokes.
-inline constexpr char kTrainingLegend[] = QT_TRANSLATE_NOOP(
-    "ZAVType", "Avance hacia la meta de %1 lpm y %2 % de aciertos; en violeta, las nuevas");
+inline constexpr char kTrainingLegend[] =
+    QT_TRANSLATE_NOOP("ZAVType", "Meta: %1 lpm y %2 % de aciertos · en violeta, las teclas nuevas");
 inline constexpr char kTrainingKeyTip[] =
     QT_TRANSLATE_NOOP("ZAVType", "«%1»: %2 lpm, %3 % de aciertos");
 inline constexpr char kTrainingNewKeyTip[] =

@@ -1,5 +1,6 @@
 #include "tutor/frame/training_mode.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <ctime>
 
@@ -165,7 +166,10 @@ void CTrainingMode::ShowProgress() {
     } else if (caption.isEmpty()) {
         const std::optional<int> lines = trainer_->LinesUntilNextKey();
         if (!lines) {
-            caption = Tr(text::kTrainingHolding).arg(FromCp1252(trainer_->Weakest()));
+            QStringList keys;
+            for (const QChar c : FromCp1252(trainer_->Weakest()))
+                keys << QStringLiteral("«%1»").arg(c);
+            caption = Tr(text::kTrainingHolding).arg(keys.join(QStringLiteral(", ")));
         } else {
             caption =
                 *lines <= 1 ? Tr(text::kTrainingOneLine) : Tr(text::kTrainingLines).arg(*lines);

@@ -55,6 +55,10 @@ CExerciseBar::CExerciseBar(QWidget* parent)
         {ui_->turnEdit, digits3},
     };
     for (const auto& [edit, text] : widest) FitField(edit, text);
+    // The figures keep one line with the goal's gauge hanging under the speed ones.
+    for (int i = 0; i < ui_->row->count(); ++i)
+        if (QLayout* column = ui_->row->itemAt(i)->layout())
+            ui_->row->setAlignment(column, Qt::AlignTop);
     setWidget(content);
     // The pictures the bar starts with, until the view's first update.
     ui_->largeDisc->setPixmap(DiscPixmap(large_, DiscSize::Large));
