@@ -89,9 +89,9 @@ std::optional<int> CTrainer::LinesUntilNextKey() const {
     return zav::LinesUntilNextKey(figures_, state_.keys, state_.targets);
 }
 
-std::string CTrainer::Line(const CWordList& words, std::uint32_t seed) const {
+std::string CTrainer::Line(const CWordList& words, std::uint32_t seed, CLineOptions options) const {
     // The space is always there.
-    CLineGenerator lines(words, " " + state_.keys, Weakest(), seed);
+    CLineGenerator lines(words, " " + state_.keys, Weakest(), seed, options);
     return lines.Next().Text();
 }
 

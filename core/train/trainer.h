@@ -11,6 +11,7 @@
 #include "core/stats/journal.h"
 #include "core/train/key_figures.h"
 #include "core/train/key_order.h"
+#include "core/train/line_generator.h"
 #include "core/train/train_state.h"
 
 namespace zav {
@@ -56,7 +57,7 @@ class CTrainer {
     std::optional<int> LinesUntilNextKey() const;
     bool EveryKeyUnlocked() const { return NextStep(steps_, state_.keys) == nullptr; }
     // The next line, drawn from the figures as they stand.
-    std::string Line(const CWordList& words, std::uint32_t seed) const;
+    std::string Line(const CWordList& words, std::uint32_t seed, CLineOptions options = {}) const;
 
   private:
     void Fold();

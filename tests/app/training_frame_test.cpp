@@ -123,7 +123,10 @@ TEST(TrainingFrame, TypedLinesReachTheJournalAndTheNextLineFollowsTheNewFigures)
     EXPECT_TRUE(t.Frame()->Bars().Keyboard()->ShowsTraining());
 
     // f is missed at every turn of its in this line: the journal has it, and the next line is
-    // made for f.
+    // made for f, in a window too narrow for a course-long line.
+    t.Frame()->resize(560, t.Frame()->height());
+    QApplication::processEvents();
+    ASSERT_LT(t.View()->LineRoom(), 50);
     const auto fs = std::count(first.begin(), first.end(), 'f');
     t.TypeLineMissing('f');
     t.Frame()->Journal().WaitIdle();
@@ -137,6 +140,7 @@ TEST(TrainingFrame, TypedLinesReachTheJournalAndTheNextLineFollowsTheNewFigures)
     const std::string next = t.Engine().SourceLine();
     EXPECT_NE(next, first);
     EXPECT_GT(ShareHolding(next, "f"), 0.5) << next;
+    EXPECT_LE(static_cast<int>(next.size()), t.View()->LineRoom()) << next;
     EXPECT_EQ(t.Engine().TurnNumber(), 2);
 
     // Any other exercise ends the mode; the keyboard shows the fingers again.

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <ctime>
 
 #include "core/course/exercise_text.h"
@@ -121,7 +122,11 @@ void CTrainingMode::Begin() {
 std::optional<std::string> CTrainingMode::Line() {
     if (doc_.kind == Training) {
         if (!trainer_) return std::string();
-        return trainer_->Line(*words_->Words(), ++seed_);
+        // A line as long as the course's, shorter where the window cannot show it whole.
+        CLineOptions options;
+        options.maxLength = std::clamp(view_.LineRoom(), 24, options.maxLength);
+        options.minLength = std::min(options.minLength, options.maxLength - 8);
+        return trainer_->Line(*words_->Words(), ++seed_, options);
     }
     if (doc_.kind == ProblemLetters) return WordDrillLine();
     return std::nullopt;

@@ -64,6 +64,8 @@ class CZAVTypeView : public QWidget, private ITypingListener {
     CTypingEngine& Engine() { return engine_; }
     const CTypingEngine& Engine() const { return engine_; }
     const QFont& ExerciseFont() const { return painter_.Font(); }
+    // About how many characters fit the line to copy at the view's size.
+    int LineRoom() const { return painter_.LineRoom(size()); }
     const CSoundPlayer& Sounds() const { return sounds_; }
     // Whether the clock of a timed turn ticks: the engine's Tick four times a second.
     bool TimerActive() const { return timer_.isActive(); }
