@@ -91,7 +91,10 @@ std::string Filled(std::string_view format, std::string_view one, std::string_vi
 
 CKeyFingers FingersOfCharacter(const CFingerLayout& layout, unsigned char code) {
     CKeyFingers fingers;
-    const unsigned char dead = DeadKeyOfCp1252(code);
+    // A letter that one finger alone types has a key of its own: ñ and ç on a Spanish keyboard
+    // are no tilde or cedilla. The accented vowels are listed with the accent's finger too.
+    const bool ownKey = FingersWith(layout, static_cast<char>(LowerCp1252(code))).size() == 1;
+    const unsigned char dead = ownKey ? 0 : DeadKeyOfCp1252(code);
     if (dead != 0) {
         fingers.deadKey = PressOf(layout, dead);
         fingers.key = PressOf(layout, PlainLetterCp1252(code));

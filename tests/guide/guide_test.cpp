@@ -80,8 +80,9 @@ TEST_F(GuideTest, NextFingerFromTheKeyboardMapElseFromTheTable) {
         {0xE9, &map, "acento con meñique derecho, luego corazón izquierdo"},
         {'P', &map, "meñique derecho + Mayús izquierda"},  // not on this map: the table's
         {' ', nullptr, "pulgar"},
-        {0x89, &map, ""},  // ‰: no key anywhere
-        {0, &map, ""},     // the end of the line
+        {0xD1, nullptr, "meñique derecho + Mayús izquierda"},  // Ñ has its own key, no tilde
+        {0x89, &map, ""},                                      // ‰: no key anywhere
+        {0, &map, ""},                                         // the end of the line
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.c));
