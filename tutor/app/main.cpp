@@ -48,6 +48,7 @@ int main(int argc, char* argv[]) {
     zav::ui::CPrompts prompts;
     zav::ui::CZAVTypeApp tutor(
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()), prompts);
+    tutor.SetFirstStepsAtFirstStart(true);
     if (!tutor.Start(zav::ui::CZAVTypeApp::FileArgument(arguments))) return 1;
     return app.exec();
 }

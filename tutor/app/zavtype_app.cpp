@@ -66,6 +66,8 @@ bool CZAVTypeApp::Start(const QString& file) {
         QApplication::setWindowIcon(PngIcon(files));
     });
     frame_->View()->setFocus();
+    // Last, over the window: the card's own loop sets the icon queued above.
+    if (file.isEmpty() && firstSteps_) frame_->ShowFirstStepsOnce();
     return true;
 }
 

@@ -77,11 +77,16 @@ void CMainFrame::ConnectCommands() {
         QAction* action;
         void (CMainFrame::*handler)();
     } commands[] = {
-        {a.fileNew, &CMainFrame::OnFileNew},           {a.fileOpen, &CMainFrame::OnFileOpen},
-        {a.fileSave, &CMainFrame::OnFileSave},         {a.fileSaveAs, &CMainFrame::OnFileSaveAs},
-        {a.loadCourse, &CMainFrame::OnLoadCourse},     {a.report, &CMainFrame::OnReport},
-        {a.exercisePractice, &CMainFrame::OnPractice}, {a.autoAdvance, &CMainFrame::OnAutoAdvance},
+        {a.fileNew, &CMainFrame::OnFileNew},
+        {a.fileOpen, &CMainFrame::OnFileOpen},
+        {a.fileSave, &CMainFrame::OnFileSave},
+        {a.fileSaveAs, &CMainFrame::OnFileSaveAs},
+        {a.loadCourse, &CMainFrame::OnLoadCourse},
+        {a.report, &CMainFrame::OnReport},
+        {a.exercisePractice, &CMainFrame::OnPractice},
+        {a.autoAdvance, &CMainFrame::OnAutoAdvance},
         {a.appAbout, &CMainFrame::OnAppAbout},
+        {a.helpFirstSteps, &CMainFrame::OnFirstSteps},
     };
     for (const auto& command : commands)
         connect(command.action, &QAction::triggered, this, command.handler);

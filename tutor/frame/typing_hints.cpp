@@ -56,12 +56,14 @@ void CTypingHints::OnNextCharacter(char next) {
 }
 
 void CTypingHints::ShowHint(char next) {
-    // Before the turn's first key, with the keyboard hidden, the announcement has the status bar.
-    QString hint =
-        !view_.Engine().Timed() && bars_.Keyboard()->isHidden() ? announcement_ : QString();
-    if (hint.isEmpty())
+    // Before a turn's first key the status bar says what to do, or tells the news while the
+    // keyboard that shows them is hidden; then it names the finger for each next character.
+    QString hint;
+    if (view_.Engine().Timed())
         hint = QString::fromStdString(NextFingerText(Layout(), bars_.Keyboard()->Keyboard()->Map(),
                                                      static_cast<unsigned char>(next), Translated));
+    else if (bars_.Keyboard()->isHidden())
+        hint = announcement_;
     bars_.Panes()->SetHint(hint);
 }
 

@@ -28,8 +28,8 @@ class CTypingHints : public QObject {
     void OnExerciseStarted(int courseExercise);
     void OnNextCharacter(char next);
     void OnTurnRecorded();
-    // The status bar's hint: the finger for the next character; before a turn's first key, the
-    // announcement instead while the keyboard that shows it is hidden.
+    // The status bar's hint: the finger for the next character once the turn is timed; before,
+    // the announcement while the keyboard that shows it is hidden.
     void ShowHint(char next);
     const CFingerLayout* Layout() const;
 
