@@ -7,6 +7,7 @@
 #include "tests/app/frame_test_support.h"
 #include "tutor/base/user_settings.h"
 #include "tutor/dialogs/first_steps_dlg.h"
+#include "tutor/frame/learner_place.h"
 #include "tutor/frame/status_panes.h"
 #include "tutor/keyboard/keyboard_dock.h"
 #include "tutor/keyboard/keyboard_widget.h"
@@ -14,44 +15,59 @@
 namespace zav::testing {
 namespace {
 
-// Starts `t` as the program starts; the first-steps cards that came up, each closed with its
-// button as a learner would.
-int CardsAtStart(TutorFixture& t, const QString& file = QString()) {
-    int cards = 0;
-    QTimer::singleShot(0, [&cards] {
-        if (auto* card = qobject_cast<ui::CFirstStepsDlg*>(QApplication::activeModalWidget())) {
-            ++cards;
-            Child<QAbstractButton>(*card, "startButton")->click();
-        }
-    });
-    t.firstSteps = true;
-    EXPECT_TRUE(t.Start(file));
-    return cards;
+// Starts `t` as the program starts, in learner mode with the card on; the classes of the dialogs
+// that came up, in order, each answered as a learner would.
+std::vector<std::string> DialogsAtStart(TutorFixture& t, const QString& file = QString()) {
+    std::vector<std::string> seen;
+    std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        seen.push_back(dialog->metaObject()->className());
+        if (auto* name = Child<QLineEdit>(*dialog, "nameEdit"))
+            name->setText(QStringLiteral("Ana"));
+        Child<QAbstractButton>(*dialog, "startButton")->click();
+        QTimer::singleShot(0, answer);
+    };
+    QTimer::singleShot(0, answer);
+    t.app = std::make_unique<ui::CZAVTypeApp>(t.dir.path().toStdString(), t.prompts);
+    t.app->SetFirstStepsAtFirstStart(true);
+    EXPECT_TRUE(t.app->Start(file, ui::CZAVTypeApp::WithoutFile::kLearner));
+    QApplication::processEvents();  // the last look finds no dialog
+    return seen;
 }
 
-TEST(FirstSteps, CardComesOnceAtTheFirstStartWithoutAFileAndAgainFromHelp) {
+TEST(FirstSteps, CardComesOnceAfterTheFirstStartsNameAndAgainFromHelp) {
     ui::UserSettings().remove(QStringLiteral("FirstSteps"));
+    QTemporaryDir data;
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    using Seen = std::vector<std::string>;
     {
         // A file on the command line opens as ever: a teacher's file is no first start.
         TutorFixture t;
         CZAVTypeDoc doc;
         doc.course.Parse("\tFila central\nasdf jkl\xf1\n");
         WriteFile(t.Path("mio.zav"), EncodeProgress(doc, t.Path("Courses/Default").toStdString()));
-        EXPECT_EQ(CardsAtStart(t, t.Path("mio.zav")), 0);
+        EXPECT_EQ(DialogsAtStart(t, t.Path("mio.zav")), Seen{});
     }
-    for (int expected : {1, 0}) {
+    {
         TutorFixture t;
-        EXPECT_EQ(CardsAtStart(t), expected);
-        if (expected == 0) {
-            ModalScript modal;
-            modal.Next([](QDialog& card) {
-                EXPECT_TRUE(qobject_cast<ui::CFirstStepsDlg*>(&card));
-                card.accept();
-            });
-            Trigger(t.Frame(), "helpFirstSteps");
-            EXPECT_EQ(modal.seen, 1) << "\"Ayuda\" shows the card again";
-        }
+        EXPECT_EQ(DialogsAtStart(t), (Seen{"zav::ui::CLearnerNameDlg", "zav::ui::CFirstStepsDlg"}));
+        EXPECT_EQ(t.Frame()->Learners().Learner(), QStringLiteral("Ana"));
+        EXPECT_TRUE(t.Frame()->close());
     }
+    TutorFixture t;
+    EXPECT_EQ(DialogsAtStart(t), Seen{}) << "Ana goes on where she stopped, without the card";
+    ModalScript modal;
+    modal.Next([](QDialog& card) {
+        EXPECT_TRUE(qobject_cast<ui::CFirstStepsDlg*>(&card));
+        card.accept();
+    });
+    Trigger(t.Frame(), "helpFirstSteps");
+    EXPECT_EQ(modal.seen, 1) << "\"Ayuda\" shows the card again";
+    EXPECT_TRUE(t.Frame()->close());
+    t.app.reset();
+    qputenv("XDG_DATA_HOME", oldData);
 }
 
 TEST(FirstSteps, SectionsFirstExerciseAnnouncesItsNewKeysUntilItsFirstTurn) {

@@ -83,7 +83,6 @@ class TutorFixture {
     // Starts the tutor and gives the view the keyboard focus.
     bool Start(const QString& file = QString()) {
         app = std::make_unique<ui::CZAVTypeApp>(dir.path().toStdString(), prompts);
-        app->SetFirstStepsAtFirstStart(firstSteps);
         if (!app->Start(file)) return false;
         Frame()->activateWindow();
         View()->setFocus();
@@ -98,8 +97,6 @@ class TutorFixture {
 
     QTemporaryDir dir;
     ScriptedPrompts prompts;
-    // Whether a start without a file shows the first-steps card, as the program does.
-    bool firstSteps = false;
     std::unique_ptr<ui::CZAVTypeApp> app;
 };
 

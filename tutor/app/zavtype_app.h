@@ -24,11 +24,15 @@ class CZAVTypeApp {
     CZAVTypeApp(std::filesystem::path programFolder, CPrompts& prompts);
     ~CZAVTypeApp();
 
-    // Makes the main window and a new document, or opens `file` when one is given, then shows
-    // the window. False when start-up failed: the program ends with status 1.
-    bool Start(const QString& file = QString());
-    // Whether a start without a file shows the first-steps card to a user who has not seen it.
-    // The program does; a tutor made by a test or a benchmark only when asked.
+    // What a start without a file puts on screen: the last learner where they stopped, as the
+    // program does, or a new untitled document, the single document of a start with a file.
+    enum class WithoutFile { kLearner, kNewDocument };
+    // Makes the main window and opens `file` when one is given, else as `without` says, then
+    // shows the window. False when start-up failed: the program ends with status 1.
+    bool Start(const QString& file = QString(), WithoutFile without = WithoutFile::kNewDocument);
+    // Whether a start without a file shows the first-steps card to a user who has not seen it,
+    // after the name question of the first start. The program does; a tutor made by a test or a
+    // benchmark only when asked.
     void SetFirstStepsAtFirstStart(bool show) { firstSteps_ = show; }
 
     // --help (-h) and --version (-v) are answered before Qt starts, so without a display; the

@@ -16,6 +16,7 @@ class CFrameBars;
 class CFrameDialogs;
 class CFrameMenus;
 class CJournalLink;
+class CLearnerPlace;
 class CMainWindowPlace;
 class CPrompts;
 class CRecentFiles;
@@ -40,6 +41,7 @@ class CMainFrame : public QMainWindow, public IDocumentViews {
     CFrameBars& Bars() const { return *bars_; }
     CFrameDialogs& Dialogs() const { return *dialogs_; }
     CJournalLink& Journal() const { return *journal_; }
+    CLearnerPlace& Learners() const { return *learners_; }
 
     // IDocumentViews
     void DocumentReplaced() override;
@@ -94,6 +96,7 @@ class CMainFrame : public QMainWindow, public IDocumentViews {
     CFingerGuide* fingerGuide_ = nullptr;
     CMainWindowPlace* place_ = nullptr;
     std::unique_ptr<CJournalLink> journal_;
+    CLearnerPlace* learners_ = nullptr;
 };
 
 }  // namespace zav::ui
