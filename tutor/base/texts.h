@@ -248,8 +248,8 @@ inline constexpr char kThumbs[] = QT_TRANSLATE_NOOP("ZAVType", "Pulgares");
 // "A S D F" and "J K L Ñ"; %3 and %4: the keys with a bump, F and J.
 inline constexpr char kHomeRow[] = QT_TRANSLATE_NOOP(
     "ZAVType",
-    "Apoye los dedos en la fila guía, la del medio: la mano izquierda en %1 y la derecha en %2; "
-    "los pulgares, sobre la barra espaciadora. Las teclas %3 y %4 tienen un pequeño relieve: "
+    "Apoye los dedos en la fila guía, la del medio: la mano izquierda en %1 y la derecha en %2. "
+    "Los pulgares, sobre la barra espaciadora. Las teclas %3 y %4 tienen un pequeño relieve: "
     "búsquelas con los índices sin mirar. Cada dedo pulsa las teclas de su color y vuelve a "
     "su sitio.");
 inline constexpr char kHomeRowPlain[] = QT_TRANSLATE_NOOP(

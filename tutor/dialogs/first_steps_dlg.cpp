@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
 #include "core/course/document.h"
@@ -66,10 +67,19 @@ void CFirstStepsDlg::Fill(std::shared_ptr<const CKeyboardMap> map, const CZAVTyp
         home.push_back(map->KeyIndex("SPCE"));
         ui_->keyboard->SetMarkedKeys(std::move(home));
     }
-    // The wrapped texts take the height they need at the card's width.
+    // The wrapped texts take the height they need at the card's width; on a small screen the
+    // keyboard gives up what the screen lacks.
     layout()->activate();
-    const int width = std::max(kWidth, minimumSizeHint().width());
-    resize(width, layout()->totalHeightForWidth(width));
+    QRect room = (parentWidget() ? parentWidget()->screen() : screen())->availableGeometry();
+    if (const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr) {
+        // The window manager's frame, as it frames the main window.
+        const QRect outer = window->frameGeometry(), inner = window->geometry();
+        room =
+            room.marginsRemoved({inner.left() - outer.left(), inner.top() - outer.top(),
+                                 outer.right() - inner.right(), outer.bottom() - inner.bottom()});
+    }
+    const int width = std::min(std::max(kWidth, minimumSizeHint().width()), room.width());
+    resize(width, std::min(layout()->totalHeightForWidth(width), room.height()));
 }
 
 void CFirstStepsDlg::OnStart() {
