@@ -124,6 +124,11 @@ void CKeyboardWidget::SetBanner(const QString& text) {
     update(BannerArea());
 }
 
+QRect CKeyboardWidget::LegendArea() const {
+    const double top = origin_.y() + kRows * unit_;
+    return QRectF(0, top, width(), height() - top).toAlignedRect();
+}
+
 QRect CKeyboardWidget::BannerArea() const {
     if (!bannerRow_) return {};
     return QRectF(0, origin_.y() - unit_ * kBannerRows, width(), unit_ * kBannerRows)
@@ -254,7 +259,8 @@ void CKeyboardWidget::Paint(QPainter& p, const QRegion& area) const {
     if (map_)
         for (int key = 0; key < static_cast<int>(map_->Keys().size()); ++key)
             if (area.intersects(KeyArea(key))) DrawKeyFace(p, key, LookOf(key));
-    if (map_) DrawLegend(p);
+    // A keystroke's repaint of a few keys leaves the texts of the legend and the banner be.
+    if (map_ && area.intersects(LegendArea())) DrawLegend(p);
     if (area.intersects(BannerArea())) DrawBanner(p);
 }
 

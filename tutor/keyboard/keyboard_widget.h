@@ -97,6 +97,7 @@ class CKeyboardWidget : public QWidget {
     void DrawSwatches(QPainter& p, double top) const;
     void DrawBanner(QPainter& p) const;
     QRect BannerArea() const;
+    QRect LegendArea() const;
     int KeyAt(const QPoint& point) const;
 
     std::shared_ptr<const CKeyboardMap> map_;
