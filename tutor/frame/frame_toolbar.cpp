@@ -45,6 +45,7 @@ constexpr Command kCommands[] = {
     {&FrameActions::viewFingers, text::kPromptFingers, nullptr, nullptr},
     {&FrameActions::helpTips, text::kPromptTips, nullptr, nullptr},
     {&FrameActions::exerciseGoal, text::kPromptGoal, nullptr, nullptr},
+    {&FrameActions::helpFirstSteps, text::kPromptFirstSteps, nullptr, nullptr},
 };
 
 void SetPrompt(QAction* action, const char* prompt) {
