@@ -1,5 +1,7 @@
 #include "tutor/frame/learner_goal.h"
 
+#include <utility>
+
 #include "core/stats/measures.h"
 #include "core/train/turn_goal.h"
 #include "tutor/base/prompts.h"
@@ -34,13 +36,18 @@ void CLearnerGoal::OnLearnerChanged() {
         Adopt(key);
         return;
     }
-    // An opened file whose learner the journal has yet to find; meanwhile the goal is a new
-    // learner's, not the last one's.
+    // An opened file whose learner the journal has yet to find (at its first turn, or once
+    // Find asks); meanwhile the goal is a new learner's, not the last one's.
     known_ = false;
     state_ = {};
+    edited_ = false;
     mark_.SetGoal(state_.targets.keysPerMinute, state_.targets.accuracyPercent);
+}
+
+// Asked only when the goal is wanted, so that starting with a file never opens the journal.
+void CLearnerGoal::Find() {
     const QString path = documents_.FilePath();
-    if (path.isEmpty()) return;
+    if (known_ || path.isEmpty()) return;
     journal_.FindLearner(this, [this, path](const std::string& learner) {
         // Without a journal the file is a learner of its own, as the journal would key it.
         if (learner.empty() && path == documents_.FilePath()) Adopt(path.toStdString());
@@ -50,8 +57,15 @@ void CLearnerGoal::OnLearnerChanged() {
 void CLearnerGoal::Adopt(const std::string& key) {
     if (known_ && key == key_) return;
     key_ = key;
+    const CTrainState edited = state_;
     state_ = LoadTrainState(TrainingStateFile(key)).state;
     known_ = true;
+    // A goal set before the learner was known is theirs.
+    if (std::exchange(edited_, false)) {
+        state_.targets = edited.targets;
+        state_.advanceWithGoal = edited.advanceWithGoal;
+        Save();
+    }
     mark_.SetGoal(state_.targets.keysPerMinute, state_.targets.accuracyPercent);
     emit stateChanged();
 }
@@ -64,12 +78,14 @@ void CLearnerGoal::SetKeys(const std::string& keys) {
 void CLearnerGoal::SetGoal(const CTrainTargets& targets, bool advanceWithGoal) {
     state_.targets = targets;
     state_.advanceWithGoal = advanceWithGoal;
+    edited_ = !known_;
     mark_.SetGoal(targets.keysPerMinute, targets.accuracyPercent);
     Save();
     emit stateChanged();
 }
 
 void CLearnerGoal::Edit(QWidget* window) {
+    Find();
     CGoalDlg dialog(window);
     dialog.SetValues(state_.targets, state_.advanceWithGoal);
     if (dialog.exec() == QDialog::Accepted) SetGoal(dialog.Targets(), dialog.AdvanceWithGoal());

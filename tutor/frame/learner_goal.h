@@ -35,6 +35,8 @@ class CLearnerGoal : public QObject {
 
     // Whether the learner at work is known and their state read.
     bool Known() const { return known_; }
+    // Looks the learner of an opened file up in the journal, when not yet known.
+    void Find();
     const std::string& LearnerKey() const { return key_; }
     const CTrainState& State() const { return state_; }
     std::filesystem::path StateFile() const { return TrainingStateFile(key_); }
@@ -64,6 +66,7 @@ class CLearnerGoal : public QObject {
     std::string key_;
     CTrainState state_;
     bool known_ = false;
+    bool edited_ = false;  // the goal was set before the learner was known
     bool saveFailureTold_ = false;
 };
 

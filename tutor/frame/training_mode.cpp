@@ -56,6 +56,7 @@ void CTrainingMode::Start() {
     // An empty line until the first one comes: a key ends it without a record.
     view_.StartExercise();
     if (words_->Done()) OnWordsLoaded();
+    goal_->Find();
     if (doc_.kind == Training && goal_->Known()) RequestRows();
 }
 

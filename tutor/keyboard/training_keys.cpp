@@ -67,7 +67,8 @@ void ShowTrainingKeys(CKeyboardWidget& keyboard, const CTrainingKeys& keys) {
          goal,
          Tr(text::kTrainingLegend)
              .arg(keys.targets.keysPerMinute)
-             .arg(keys.targets.accuracyPercent)});
+             .arg(keys.targets.accuracyPercent),
+         {}});
 }
 
 }  // namespace zav::ui
