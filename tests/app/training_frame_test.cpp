@@ -11,6 +11,7 @@
 
 #include "core/app/learners.h"
 #include "core/base/textfile.h"
+#include "core/course/progress_file.h"
 #include "core/stats/journal.h"
 #include "tests/app/frame_test_support.h"
 #include "tests/train/word_fixture.h"
@@ -40,8 +41,8 @@ class TrainingFixture : public TutorFixture {
     TrainingFixture() : TutorFixture(kCourse, "audio:off\nauto_check:0\n"), home_(Path("data")) {
         WriteFile(Path("spanish"), test::kWordFile);
     }
-    bool Start() {
-        if (!TutorFixture::Start()) return false;
+    bool Start(const QString& file = {}) {
+        if (!TutorFixture::Start(file)) return false;
         Training().Words().SetSources(
             {Path("spanish").toStdString(), Path("no-corpus").toStdString()});
         return true;
@@ -221,6 +222,22 @@ TEST(TrainingFrame, TheGoalShowsDuringATurnJudgesItAndCanHoldTheCourseBack) {
     QTest::keyClicks(t.View(), line, Qt::NoModifier, 30);
     EXPECT_EQ(mark->ShownResult(), ui::CGoalMark::Result::Passed);
     EXPECT_EQ(t.Doc().exercise, 1);
+}
+
+// A progress file opened from elsewhere is a learner of its own: the start leaves the journal
+// alone, and the mode finds the file's learner and keeps their keys.
+TEST(TrainingFrame, AnOpenedFilesLearnerIsFoundWhenTheModeStarts) {
+    TrainingFixture t;
+    CZAVTypeDoc doc;
+    doc.course.Parse(kCourse);
+    WriteFile(t.Path("mio.zav"), EncodeProgress(doc, t.Path("Courses/Default").toStdString()));
+    ASSERT_TRUE(t.Start(t.Path("mio.zav")));
+    EXPECT_FALSE(t.Training().Goal().Known());
+    EXPECT_FALSE(std::filesystem::exists(t.JournalFile()));
+    ASSERT_TRUE(t.StartTraining());
+    EXPECT_TRUE(t.Training().Goal().Known());
+    EXPECT_NE(ReadBinaryFile(t.Training().Goal().StateFile()).value_or("").find("keys: fjdk\n"),
+              std::string::npos);
 }
 
 TEST(TrainingFrame, WithoutTheWordListTheModeSaysSoAndTheCourseGoesOn) {
