@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "core/speedtest/certificate.h"
+#include "core/speedtest/test_journal.h"
 #include "core/speedtest/test_list.h"
 #include "core/speedtest/test_record.h"
+#include "tests/support/scratch_folder.h"
 
 namespace zav {
 namespace {
@@ -126,6 +128,28 @@ TEST_F(SpeedTestRecords, TeachersListAsTableAndCsv) {
               "98.5            -\n");
     // A line break in a name never breaks a line of the list.
     EXPECT_NE(TestsCsv(std::vector{Finished("a\nb")}).find(",\"a b\","), std::string::npos);
+}
+
+// What the journal keeps of a test reads back as the test: a test of words keeps its goal and
+// how long it took, one too short for consistency keeps the dash, and the characters typed come
+// back from the accuracy.
+TEST_F(SpeedTestRecords, JournalKeepsTheTestWhole) {
+    test::CScratchFolder folder;
+    CJournal journal(folder / "journal.sqlite");
+    ASSERT_EQ(journal.Open(), JournalStatus::Ok);
+    std::vector<SpeedTestRecord> records = {Finished("Ana"), Finished("Ana")};
+    records[1].time += 60;
+    records[1].length = {LengthUnit::Words, 25};
+    records[1].text = TextKind::Prose;
+    records[1].figures.durationMs = 41500;
+    records[1].figures.consistency = kNoFigure;
+    for (const SpeedTestRecord& record : records)
+        ASSERT_EQ(journal.AddTest(ToJournal(record)), JournalStatus::Ok);
+    const auto read = FromJournal(journal.Tests("Ana"));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(TestsCsv(read), TestsCsv(records));
+    EXPECT_EQ(read[1].length, records[1].length);
+    EXPECT_EQ(read[1].text, TextKind::Prose);
 }
 
 TEST_F(SpeedTestRecords, CertificateIsEscapedUtf8WithUnits) {
