@@ -16,6 +16,7 @@
 #include "tutor/frame/frame_bars.h"
 #include "tutor/frame/frame_dialogs.h"
 #include "tutor/frame/frame_menus.h"
+#include "tutor/frame/frame_speed_tests.h"
 #include "tutor/frame/recent_files.h"
 #include "tutor/frame/recent_files_menu.h"
 #include "tutor/frame/window_place.h"
@@ -48,6 +49,7 @@ CMainFrame::CMainFrame(const CConfig& config, CDocumentHost& documents, CPrompts
     dialogs_ = new CFrameDialogs(*this, prompts_, fingerTable_, documents_.Document());
     fingerGuide_ = new CFingerGuide(*this, fingerTable_, *view_);
     place_ = new CMainWindowPlace(*this);
+    speedTests_ = new CFrameSpeedTests(*this, config_, documents_);
     connect(new CFileDrops(this), &CFileDrops::fileDropped, this, &CMainFrame::OpenFile);
     ConnectCommands();
     ConnectJournal();
@@ -75,11 +77,16 @@ void CMainFrame::ConnectCommands() {
         QAction* action;
         void (CMainFrame::*handler)();
     } commands[] = {
-        {a.fileNew, &CMainFrame::OnFileNew},           {a.fileOpen, &CMainFrame::OnFileOpen},
-        {a.fileSave, &CMainFrame::OnFileSave},         {a.fileSaveAs, &CMainFrame::OnFileSaveAs},
-        {a.loadCourse, &CMainFrame::OnLoadCourse},     {a.report, &CMainFrame::OnReport},
-        {a.exercisePractice, &CMainFrame::OnPractice}, {a.autoAdvance, &CMainFrame::OnAutoAdvance},
+        {a.fileNew, &CMainFrame::OnFileNew},
+        {a.fileOpen, &CMainFrame::OnFileOpen},
+        {a.fileSave, &CMainFrame::OnFileSave},
+        {a.fileSaveAs, &CMainFrame::OnFileSaveAs},
+        {a.loadCourse, &CMainFrame::OnLoadCourse},
+        {a.report, &CMainFrame::OnReport},
+        {a.exercisePractice, &CMainFrame::OnPractice},
+        {a.autoAdvance, &CMainFrame::OnAutoAdvance},
         {a.appAbout, &CMainFrame::OnAppAbout},
+        {a.exerciseSpeedTest, &CMainFrame::OnSpeedTest},
     };
     for (const auto& command : commands)
         connect(command.action, &QAction::triggered, this, command.handler);
