@@ -66,6 +66,18 @@ T* Child(QObject& parent, const char* name) {
     return parent.findChild<T*>(QString::fromLatin1(name));
 }
 
+// Points the tutor's data folder at `folder` for one test.
+class DataHome {
+  public:
+    explicit DataHome(const QString& folder) : old_(qgetenv("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", folder.toLocal8Bit());
+    }
+    ~DataHome() { qputenv("XDG_DATA_HOME", old_); }
+
+  private:
+    QByteArray old_;
+};
+
 class FrameFixture : public TutorFixture {
   public:
     FrameFixture() : TutorFixture(kFiveLines, "audio:off\nauto_check:0\n") {}
