@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -59,6 +60,13 @@ inline void UsePrivateFolders(const QTemporaryDir& home) {
     }
     QFile::setPermissions(home.path() + "/XDG_RUNTIME_DIR",
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// A key press that types `text`, whichever key of whichever keyboard gives it (QTest's own
+// key clicks know only ASCII).
+inline void TypeKey(QWidget* widget, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
 }
 
 template <typename T>

@@ -4,7 +4,6 @@
 // its certificate names the learner and the school.
 #include <gtest/gtest.h>
 
-#include <QKeyEvent>
 #include <QUrl>
 #include <cstdio>
 
@@ -27,12 +26,6 @@ namespace {
 constexpr char kSentence[] = "\xc3\x89l toma caf\xc3\xa9 en la plaza.";
 constexpr int kSentenceLength = 25;
 constexpr int kSentencePresses = 28;
-
-// A key that types `text`, whatever key of the keyboard gives it.
-void Key(QWidget* widget, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &press);
-}
 
 std::string Output(const std::string& command) {
     std::string out;
@@ -79,8 +72,8 @@ TEST(SpeedTestFrame, OneMinuteTestReachesJournalStatisticsZavtoolAndCertificate)
         // The sentence once with one wrong key, a key every 400 ms; then the minute runs out.
         const QString sentence = QString::fromUtf8(kSentence);
         for (int i = 0; i < sentence.size(); ++i) {
-            if (i == 3) Key(dialog.Passage(), QStringLiteral("#"));
-            Key(dialog.Passage(), sentence.mid(i, 1));
+            if (i == 3) TypeKey(dialog.Passage(), QStringLiteral("#"));
+            TypeKey(dialog.Passage(), sentence.mid(i, 1));
             now += 400;
         }
         EXPECT_EQ(dialog.CurrentPage(), ui::CSpeedTestDlg::Page::Typing);

@@ -225,24 +225,26 @@ inline constexpr char kTestsNone[] = QT_TRANSLATE_NOOP(
     "ZAVType", "Todavía no hay pruebas. Haga una con «Prueba de velocidad» del menú Ejercicio.");
 inline constexpr char kTestsChartUnit[] = QT_TRANSLATE_NOOP("ZAVType", "palabras/min netas");
 // %1 words a minute per week, with its sign.
-inline constexpr char kTestsTrend[] = QT_TRANSLATE_NOOP("ZAVType", "%1 palabras/min por semana");
+inline constexpr char kTestsTrend[] = QT_TRANSLATE_NOOP("ZAVType", "%1 por semana");
 inline constexpr char kTestsNoTrend[] =
     QT_TRANSLATE_NOOP("ZAVType", "sin tendencia todavía: hacen falta pruebas de más de un día");
 inline constexpr char kTestsDate[] = QT_TRANSLATE_NOOP("ZAVType", "Fecha");
 inline constexpr char kTestsLength[] = QT_TRANSLATE_NOOP("ZAVType", "Duración");
 inline constexpr char kTestsText[] = QT_TRANSLATE_NOOP("ZAVType", "Texto");
 inline constexpr char kTestsBestNet[] = QT_TRANSLATE_NOOP("ZAVType", "Mejor velocidad neta");
-inline constexpr char kTestsTrendHeader[] = QT_TRANSLATE_NOOP("ZAVType", "Tendencia");
+inline constexpr char kTestsTrendHeader[] =
+    QT_TRANSLATE_NOOP("ZAVType", "Tendencia\n(palabras/min)");
 inline constexpr char kTestsTrendTip[] =
     QT_TRANSLATE_NOOP("ZAVType",
                       "Cuánto sube (o baja) la velocidad neta cada semana, según las últimas 10 "
                       "pruebas de esa duración.");
 // The columns of the figures in the statistics' lists of tests, each with its unit.
-inline constexpr char kTestsHeadKeystrokes[] = QT_TRANSLATE_NOOP("ZAVType", "Pulsaciones/min");
-inline constexpr char kTestsHeadWords[] = QT_TRANSLATE_NOOP("ZAVType", "Palabras/min");
-inline constexpr char kTestsHeadNet[] = QT_TRANSLATE_NOOP("ZAVType", "Neta (palabras/min)");
-inline constexpr char kTestsHeadAccuracy[] = QT_TRANSLATE_NOOP("ZAVType", "Precisión (%)");
-inline constexpr char kTestsHeadConsistency[] = QT_TRANSLATE_NOOP("ZAVType", "Regularidad (%)");
+inline constexpr char kTestsHeadKeystrokes[] =
+    QT_TRANSLATE_NOOP("ZAVType", "Pulsaciones\npor minuto");
+inline constexpr char kTestsHeadWords[] = QT_TRANSLATE_NOOP("ZAVType", "Palabras\npor minuto");
+inline constexpr char kTestsHeadNet[] = QT_TRANSLATE_NOOP("ZAVType", "Neta\n(palabras/min)");
+inline constexpr char kTestsHeadAccuracy[] = QT_TRANSLATE_NOOP("ZAVType", "Precisión\n(%)");
+inline constexpr char kTestsHeadConsistency[] = QT_TRANSLATE_NOOP("ZAVType", "Regularidad\n(%)");
 
 }  // namespace zav::text
 

@@ -92,6 +92,11 @@ void CStatsDlg::AskTests() {
     if (testsSource_)
         testsSource_([this](std::vector<SpeedTestRecord> tests) {
             ui_->tests->ShowTests(std::move(tests));
+            // The lists' columns fit their figures: the dialog fits the lists, once the layouts
+            // between them have taken the lists' new widths.
+            for (QWidget* w = ui_->tests; w; w = w == this ? nullptr : w->parentWidget())
+                if (w->layout()) w->layout()->activate();
+            setFixedSize(sizeHint());
         });
     else
         ui_->tests->ShowTests({});

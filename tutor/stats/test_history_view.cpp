@@ -1,6 +1,7 @@
 #include "tutor/stats/test_history_view.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <algorithm>
 #include <set>
@@ -24,7 +25,7 @@ QTableWidgetItem* Item(const QString& text, bool number, const QString& tip = {}
 }
 
 QString Date(std::time_t time) {
-    return QString::fromStdString(LocalTimeText(time, "%d/%m/%Y %H:%M"));
+    return QString::fromStdString(LocalTimeText(time, "%d/%m/%y %H:%M"));
 }
 
 // The best table shows the best test's figures but its consistency, the net speed first.
@@ -43,6 +44,14 @@ void SetColumns(QTableWidget* table, const QStringList& first, std::span<const i
     for (int c = 0; c < items.size(); ++c) table->setHorizontalHeaderItem(c, items[c]);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+// Wide enough for every column and the scroll bar: the statistics dialog takes the width the
+// tab asks for, so no column hides behind a horizontal scroll bar.
+void FitWidth(QTableWidget* table) {
+    table->setMinimumWidth(table->horizontalHeader()->length() +
+                           table->verticalScrollBar()->sizeHint().width() +
+                           2 * table->frameWidth());
 }
 
 }  // namespace
@@ -118,10 +127,10 @@ void CTestHistoryView::FillBest() {
         const std::optional<double> trend = TrendPerWeek(same);
         const QString sign = trend && *trend > 0 ? QStringLiteral("+") : QString();
         table->setItem(r, c,
-                       Item(trend ? Tr(text::kTestsTrend).arg(sign + Number(*trend, 1))
-                                  : Tr(text::kTestsNoTrend),
-                            false));
+                       trend ? Item(Tr(text::kTestsTrend).arg(sign + Number(*trend, 1)), true)
+                             : Item(QStringLiteral("—"), true, Tr(text::kTestsNoTrend)));
     }
+    FitWidth(table);
 }
 
 void CTestHistoryView::FillList() {
@@ -140,6 +149,7 @@ void CTestHistoryView::FillList() {
         for (int f : kListFigures)
             table->setItem(r, 3 + f, Item(FigureValue(kFigureRows[f], test.figures, false), true));
     }
+    FitWidth(table);
     OnRowChosen();
 }
 
