@@ -1,8 +1,8 @@
 // Not a test: pictures of a timed test for a person to look at, on the installed prose (Debian's
-// fortunes-es). Writes prueba_escribiendo.png (half a minute into a 1-minute test),
-// prueba_resultado.png (its result), prueba_historial.png (the statistics' "Pruebas" after six
-// weeks of tests) and certificado.html (the test's certificate) into the folder given as the
-// first argument.
+// fortunes-es). Writes prueba_eleccion.png (the choice of test), prueba_escribiendo.png (half a
+// minute into a 1-minute test), prueba_resultado.png (its result), prueba_historial.png (the
+// statistics' "Pruebas" after six weeks of tests) and certificado.html (the test's certificate)
+// into the folder given as the first argument.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -77,6 +77,8 @@ int main(int argc, char** argv) {
         dialog.Choose({LengthUnit::Seconds, 60}, TextKind::Prose);
         QTRY_VERIFY_WITH_TIMEOUT(
             zav::testing::Child<QAbstractButton>(d, "startButton")->isEnabled(), 20000);
+        QTest::qWait(100);
+        d.grab().save(folder.filePath(QStringLiteral("prueba_eleccion.png")));
         zav::testing::Child<QAbstractButton>(d, "startButton")->click();
         // About 260 keystrokes a minute, with a slip now and then.
         const std::string passage = dialog.Test()->Passage();
