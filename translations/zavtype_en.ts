@@ -529,7 +529,7 @@ new document with the course &quot;Default&quot;.
     </message>
     <message>
         <source>Barra de &amp;estado</source>
-        <translation>&amp;Status Bar</translation>
+        <translation>Status &amp;Bar</translation>
     </message>
     <message>
         <source>&amp;Configuración</source>
@@ -541,7 +541,7 @@ new document with the course &quot;Default&quot;.
     </message>
     <message>
         <source>Es&amp;tadística</source>
-        <translation>S&amp;tatistics</translation>
+        <translation>Stat&amp;istics</translation>
     </message>
     <message>
         <source>&amp;Ejercicio</source>
@@ -565,7 +565,7 @@ new document with the course &quot;Default&quot;.
     </message>
     <message>
         <source>&amp;Practicar...</source>
-        <translation>&amp;Practise...</translation>
+        <translation>Practi&amp;se...</translation>
     </message>
     <message>
         <source>&amp;Avance automático</source>
@@ -952,7 +952,7 @@ Type some letters.</translation>
         <translation>Keyboard</translation>
     </message>
     <message>
-        <source>&amp;Teclado</source>
+        <source>Tec&amp;lado</source>
         <translation>&amp;Keyboard</translation>
     </message>
     <message>

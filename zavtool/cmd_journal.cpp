@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "core/app/learners.h"
 #include "core/base/number_format.h"
 #include "core/base/textfile.h"
 #include "core/course/progress_file.h"
@@ -103,7 +104,7 @@ int RunJournal(Args args) {
             std::error_code error;
             file = std::filesystem::absolute(args[++i], error);
         } else if (arg == "--learner" && i + 1 < args.size() && learner.empty()) {
-            learner = args[++i];
+            learner = CanonicalLearnerName(args[++i]);
         } else if (arg.rfind("--", 0) != 0 && document.empty()) {
             // The tutor binds progress files by their absolute path.
             document = std::filesystem::absolute(arg).lexically_normal().string();

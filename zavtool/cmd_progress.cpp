@@ -1,6 +1,7 @@
-// zavtool progress FILE.zav [--config FOLDER]: a progress file as the tutor reads it, with the
-// figures of its history.
+// zavtool progress FILE.zav | --learner NAME [--config FOLDER]: a progress file as the tutor
+// reads it, with the figures of its history; a learner's by name is read from the data folder.
 #include "core/app/config.h"
+#include "core/app/learners.h"
 #include "core/base/number_format.h"
 #include "core/base/strings.h"
 #include "core/base/text_encoding.h"
@@ -28,13 +29,34 @@ void Line(const char* name, const std::string& value) {
     Out(std::string(name) + "=" + value + "\n");
 }
 
+// "--learner NAME" taken out of `args`, the learner's file in its place. False for a second one.
+bool LearnerToFile(Args args, std::vector<std::string>& rest, std::string& learner) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--learner" || i + 1 >= args.size()) {
+            rest.push_back(args[i]);
+            continue;
+        }
+        if (!learner.empty()) return false;
+        learner = CanonicalLearnerName(args[++i]);
+        rest.push_back(LearnerProgressFile(learner).string());
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunProgress(Args args) {
     Options options;
-    if (!ParseOptions(args, {"config"}, options) || options.positional.size() != 1) {
-        return Fail(Tr(
-            QT_TRANSLATE_NOOP("zavtool", "uso: zavtool progress ARCHIVO.zav [--config CARPETA]")));
+    std::vector<std::string> rest;
+    std::string learner;
+    if (!LearnerToFile(args, rest, learner) || !ParseOptions(rest, {"config"}, options) ||
+        options.positional.size() != 1) {
+        return Fail(Tr(QT_TRANSLATE_NOOP(
+            "zavtool", "uso: zavtool progress ARCHIVO.zav | --learner NOMBRE [--config CARPETA]")));
+    }
+    if (!learner.empty() && !std::filesystem::exists(options.positional[0])) {
+        return Fail(Tr(QT_TRANSLATE_NOOP("zavtool", "no hay ningún alumno llamado %1 en %2"),
+                       {learner, LearnersFolder().string()}));
     }
     // The OK threshold is not stored in progress files: it comes from the settings.
     CConfig config;

@@ -234,8 +234,11 @@ ProgressResult SaveProgress(const CZAVTypeDoc& doc, std::string_view coursePath,
     const SaveOutcome saved = SaveFile(
         file, [&](CByteSink& sink) { return WriteProgress(doc, coursePath, sink); }, filter);
     if (!saved.ok) {
-        return Failure(ProgressStatus::CannotWrite,
-                       ReasonText(saved.systemError, text::kCannotSaveDocument), file);
+        ProgressResult failure =
+            Failure(ProgressStatus::CannotWrite,
+                    ReasonText(saved.systemError, text::kCannotSaveDocument), file);
+        failure.systemError = saved.systemError;
+        return failure;
     }
     ProgressResult result;
     result.file = file;

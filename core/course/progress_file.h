@@ -27,6 +27,8 @@ struct ProgressResult {
     // Reading only: the course path stored in the file; the caller loads it (an empty path
     // reloads the current course).
     std::string coursePath;
+    // Saving only: errno of the step that failed, 0 when it names none (a full disk is ENOSPC).
+    int systemError = 0;
 
     bool Ok() const { return status == ProgressStatus::Ok; }
     // `text` with "%1" replaced by the file's path as bytes.

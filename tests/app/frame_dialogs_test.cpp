@@ -278,8 +278,8 @@ TEST(FrameDialogs, ToolbarOrderSoundSwitchAndBarCommands) {
     titles.sort();
     EXPECT_EQ(
         titles,
-        (QStringList{QStringLiteral("&Teclado"), QStringLiteral("Barra de herramientas"),
-                     QStringLiteral("Barra de letras"), QStringLiteral("Barra del ejercicio")}));
+        (QStringList{QStringLiteral("Barra de herramientas"), QStringLiteral("Barra de letras"),
+                     QStringLiteral("Barra del ejercicio"), QStringLiteral("Tec&lado")}));
     t.Frame()->findChild<QToolBar*>(QStringLiteral("toolBar"))->toggleViewAction()->trigger();
     EXPECT_TRUE(t.Frame()->findChild<QToolBar*>(QStringLiteral("toolBar"))->isVisible());
     EXPECT_TRUE(t.Frame()->findChild<QAction*>(QStringLiteral("viewToolbar"))->isChecked());

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "tests/support/scratch_folder.h"
@@ -43,6 +44,58 @@ TEST(Learners, EveryNameIsOneFileOfTheLearnersFolder) {
         std::ofstream(folder / file) << "x";
     EXPECT_EQ(LearnerNames(folder.Path()), (std::vector<std::string>{"Ana", "Luis"}));
     EXPECT_TRUE(LearnerNames(folder / "missing").empty());
+}
+
+// A new learner's name is the one their file gives back, never empty, never a second of a name.
+TEST(Learners, NewNamesAreCanonicalAndNeverTaken) {
+    EXPECT_EQ(CanonicalLearnerName("  1º/B "), "1º-B");
+    EXPECT_EQ(CanonicalLearnerName(".oculto"), "_oculto");
+    EXPECT_EQ(CanonicalLearnerName(" \t"), "");
+    const std::vector<std::string> names{"Ana", "Luis"};
+    const struct {
+        const char* name;
+        NewLearnerProblem problem;
+    } cases[] = {
+        {"", NewLearnerProblem::kEmpty},    {"Ana", NewLearnerProblem::kTaken},
+        {"aNA", NewLearnerProblem::kTaken}, {"Ana María", NewLearnerProblem::kNone},
+        {"An", NewLearnerProblem::kNone},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CheckNewLearner(c.name, names), c.problem) << c.name;
+
+    EXPECT_EQ(LearnerToResume("Luis", names), "Luis");
+    EXPECT_EQ(LearnerToResume("", names), "Ana");
+    EXPECT_EQ(LearnerToResume("", {}), "") << "the first start of all";
+}
+
+// The last learner is kept beside the learners' files; only a learner's own file is theirs; a
+// file that cannot be read is moved aside, never overwritten.
+TEST(Learners, TheLastLearnerAndTheLearnersOwnFiles) {
+    test::CScratchFolder data;
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::string saved = before ? before : "";
+    setenv("XDG_DATA_HOME", (data / "nuevo").c_str(), 1);
+    EXPECT_EQ(LastLearner(), "");
+    ASSERT_TRUE(RememberLearner("Ana María"));
+    EXPECT_EQ(LastLearner(), "Ana María");
+
+    std::filesystem::create_directories(LearnersFolder());
+    const auto ana = LearnerProgressFile("Ana");
+    std::ofstream(ana) << "roto";
+    EXPECT_EQ(LearnerOfFile(ana), "Ana");
+    EXPECT_EQ(LearnerOfFile(LearnersFolder() / "." / "Ana.zav"), "Ana");
+    EXPECT_EQ(LearnerOfFile(data / "Ana.zav"), "") << "a copy elsewhere is a file like any other";
+    EXPECT_EQ(LearnerOfFile(LearnersFolder() / "Ana.entrenamiento"), "");
+
+    const auto aside = SetAsideLearnerFile(ana);
+    EXPECT_EQ(aside.filename(), "Ana.zav.dañado");
+    std::ofstream(ana) << "roto otra vez";
+    EXPECT_EQ(SetAsideLearnerFile(ana).filename(), "Ana.zav.dañado-2");
+    EXPECT_FALSE(std::filesystem::exists(ana));
+    EXPECT_TRUE(LearnerNames().empty()) << "set-aside files are no learners";
+    if (before)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProcess>
@@ -251,7 +252,20 @@ TEST(TutorWindow, MenusSpeakTheInterfaceLanguage) {
         TutorFixture t;
         ASSERT_TRUE(t.Start());
         QStringList titles;
-        for (const QAction* menu : t.Frame()->menuBar()->actions()) titles << menu->text();
+        for (const QAction* menu : t.Frame()->menuBar()->actions()) {
+            titles << menu->text();
+            // Alt and a letter reach one entry of each menu: no two entries share their letter,
+            // but for the three the tutor's menus have always had (Alt goes to the first).
+            QStringList letters;
+            const QStringList shared = {"&Saltar a...", "&Avance automático", "&Acerca de"};
+            for (const QAction* entry : menu->menu()->actions()) {
+                const QKeySequence key = QKeySequence::mnemonic(entry->text());
+                if (key.isEmpty() || shared.contains(entry->text())) continue;
+                EXPECT_FALSE(letters.contains(key.toString()))
+                    << entry->text().toStdString() << " in " << menu->text().toStdString();
+                letters << key.toString();
+            }
+        }
         EXPECT_EQ(titles, c.titles);
         EXPECT_TRUE(t.Frame()->close());
         QCoreApplication::removeTranslator(&english);

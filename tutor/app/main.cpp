@@ -1,5 +1,6 @@
 // The tutor's entry point: --help and --version answer without a display; otherwise the
-// application starts with the progress file named on the command line, if any.
+// application starts with the progress file named on the command line, or else with the last
+// learner where they stopped.
 #include <QApplication>
 #include <cstdio>
 #include <filesystem>
@@ -48,6 +49,8 @@ int main(int argc, char* argv[]) {
     zav::ui::CPrompts prompts;
     zav::ui::CZAVTypeApp tutor(
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()), prompts);
-    if (!tutor.Start(zav::ui::CZAVTypeApp::FileArgument(arguments))) return 1;
+    if (!tutor.Start(zav::ui::CZAVTypeApp::FileArgument(arguments),
+                     zav::ui::CZAVTypeApp::WithoutFile::kLearner))
+        return 1;
     return app.exec();
 }

@@ -11,6 +11,7 @@
 #include "shared/qt_text.h"
 #include "tutor/base/prompts.h"
 #include "tutor/companion/companions.h"
+#include "tutor/frame/learner_place.h"
 #include "tutor/frame/main_frame.h"
 #include "tutor/frame/png_icon.h"
 #include "tutor/typing/zavtype_view.h"
@@ -45,14 +46,15 @@ QString CZAVTypeApp::FileArgument(const QStringList& arguments) {
     return {};
 }
 
-bool CZAVTypeApp::Start(const QString& file) {
+bool CZAVTypeApp::Start(const QString& file, WithoutFile without) {
     recent_.Load();
     frame_ = std::make_unique<CMainFrame>(config_, documents_, documents_.Prompts(), recent_);
     if (!frame_->LoadFiles()) return false;
     companions_ = std::make_unique<CCompanions>(documents_, documents_.Prompts());
     companions_->Attach(*frame_);
-    const bool ok =
-        file.isEmpty() ? documents_.NewDocument(true) : documents_.OpenDocument(file, true);
+    const bool ok = !file.isEmpty()                    ? documents_.OpenDocument(file, true)
+                    : without == WithoutFile::kLearner ? frame_->Learners().Resume()
+                                                       : documents_.NewDocument(true);
     if (!ok) return false;
     frame_->show();
     // Every window and dialog, the About box and the auto-advance question show the program's

@@ -24,9 +24,12 @@ class CZAVTypeApp {
     CZAVTypeApp(std::filesystem::path programFolder, CPrompts& prompts);
     ~CZAVTypeApp();
 
-    // Makes the main window and a new document, or opens `file` when one is given, then shows
-    // the window. False when start-up failed: the program ends with status 1.
-    bool Start(const QString& file = QString());
+    // What a start without a file puts on screen: the last learner where they stopped, as the
+    // program does, or a new untitled document, the single document of a start with a file.
+    enum class WithoutFile { kLearner, kNewDocument };
+    // Makes the main window and opens `file` when one is given, else as `without` says, then
+    // shows the window. False when start-up failed: the program ends with status 1.
+    bool Start(const QString& file = QString(), WithoutFile without = WithoutFile::kNewDocument);
 
     // --help (-h) and --version (-v) are answered before Qt starts, so without a display; the
     // first of them before "--" counts.

@@ -24,8 +24,9 @@ inline constexpr char kCourseNotOpened[] = QT_TRANSLATE_NOOP(
 inline constexpr char kCommandLineHelp[] = QT_TRANSLATE_NOOP(
     "ZAVType",
     "Uso: ZAVType [ARCHIVO.zav]\n"
-    "Tutor de mecanografía. Con un archivo de progreso lo abre; sin él empieza un\n"
-    "documento nuevo con el curso \"Default\".\n"
+    "Tutor de mecanografía. Con un archivo de progreso lo abre; sin él sigue con el\n"
+    "último alumno donde lo dejó y guarda su progreso solo (la primera vez pregunta\n"
+    "su nombre).\n"
     "\n"
     "  -h, --help     muestra esta ayuda y termina\n"
     "  -v, --version  muestra la versión y termina");
@@ -184,6 +185,40 @@ inline constexpr char kJournalKeeps[] = QT_TRANSLATE_NOOP(
 // %1 is the journal's file, %2 the turns written at last.
 inline constexpr char kJournalBack[] = QT_TRANSLATE_NOOP(
     "ZAVType", "El diario de progreso %1 vuelve a escribirse: se han guardado %2 vueltas.");
+
+// Learners by name: the "Archivo" commands, their dialogs and the progress that saves itself.
+inline constexpr char kMenuNewLearner[] = QT_TRANSLATE_NOOP("ZAVType", "Nuevo a&lumno...");
+inline constexpr char kMenuSwitchLearner[] = QT_TRANSLATE_NOOP("ZAVType", "Cam&biar de alumno...");
+// The learner of a start whose name question was skipped.
+inline constexpr char kDefaultLearner[] = QT_TRANSLATE_NOOP("ZAVType", "Alumno");
+inline constexpr char kCreateLearner[] = QT_TRANSLATE_NOOP("ZAVType", "Crear");
+inline constexpr char kNewLearnerTitle[] = QT_TRANSLATE_NOOP("ZAVType", "Nuevo alumno");
+inline constexpr char kNewLearnerLabel[] = QT_TRANSLATE_NOOP(
+    "ZAVType", "Nombre del nuevo alumno. Su progreso se guardará aparte, con su nombre.");
+inline constexpr char kLearnerNameEmpty[] =
+    QT_TRANSLATE_NOOP("ZAVType", "Escriba el nombre del nuevo alumno.");
+inline constexpr char kLearnerNameTaken[] = QT_TRANSLATE_NOOP(
+    "ZAVType",
+    "Ya hay un alumno llamado %1. Elíjalo en \"Cambiar de alumno...\" o use otro nombre.");
+// %1 is the reason (the file and why), %2 what happens now.
+inline constexpr char kLearnerSaveFailed[] =
+    QT_TRANSLATE_NOOP("ZAVType", "El progreso no se ha podido guardar: %1 %2");
+inline constexpr char kLearnerDiskFull[] =
+    QT_TRANSLATE_NOOP("ZAVType", "El disco de %1 está lleno.");
+inline constexpr char kLearnerSaveGoesOn[] = QT_TRANSLATE_NOOP(
+    "ZAVType", "Puede seguir escribiendo: se volverá a intentar al acabar cada línea y al salir.");
+inline constexpr char kLearnerSaveElsewhere[] =
+    QT_TRANSLATE_NOOP("ZAVType", "Para no perderlo, guárdelo en otro sitio con \"Guardar como\".");
+// %1 is the course file.
+inline constexpr char kLearnerCourseGone[] = QT_TRANSLATE_NOOP(
+    "ZAVType",
+    "No se puede abrir el curso %1. El progreso se conserva y se sigue con el curso "
+    "\"Default\".");
+// %1 is the learner's file, %2 where it went.
+inline constexpr char kLearnerFileSetAside[] = QT_TRANSLATE_NOOP(
+    "ZAVType",
+    "El archivo de progreso %1 no se puede leer: se ha guardado aparte como %2 y el alumno "
+    "empieza de nuevo.");
 
 // --- Timed tests ("Prueba de velocidad"), their history and certificate, the figures' labels ---
 inline constexpr char kMenuSpeedTest[] = QT_TRANSLATE_NOOP("ZAVType", "Prueba de &velocidad...");

@@ -3,9 +3,9 @@
 #include <QFileInfo>
 #include <limits>
 
+#include "core/app/learners.h"
 #include "core/base/course_strings.h"
 #include "core/base/strings.h"
-#include "core/course/progress_file.h"
 #include "shared/qt_text.h"
 #include "tutor/base/prompts.h"
 #include "tutor/base/texts.h"
@@ -64,15 +64,63 @@ bool CDocumentHost::OpenDocument(const QString& file, bool startup) {
         CourseRefused(load, startup);
         return false;
     }
+    recent_.Add(absolute);
+    Adopt(std::move(next), absolute);
+    return true;
+}
+
+bool CDocumentHost::OpenLearnerFile(const QString& file, bool startup) {
+    const QString absolute = QFileInfo(file).absoluteFilePath();
+    const std::filesystem::path path = absolute.toStdString();
+    CZAVTypeDoc next = doc_;
+    ProgressResult result;
+    result.status = ProgressStatus::CannotOpen;
+    if (QFileInfo::exists(absolute)) result = ReadProgress(path, next);
+    if (!result.Ok()) {
+        if (QFileInfo::exists(absolute)) {
+            const std::filesystem::path aside = SetAsideLearnerFile(path);
+            prompts_.Message(Tr(text::kLearnerFileSetAside)
+                                 .arg(absolute, QString::fromStdString(aside.string())),
+                             QMessageBox::Warning);
+        }
+        if (!NewDocument(startup)) return false;
+        filePath_ = absolute;
+        if (views_) views_->TitleChanged();
+        return true;
+    }
+    const std::string stored = result.coursePath.empty() ? next.course.Path() : result.coursePath;
+    if (!next.course.Load(stored)) {
+        const std::filesystem::path defaultCourse = folder_ / "Courses" / "Default";
+        if (const CCourseLoad load = next.course.Load(defaultCourse.string()); !load) {
+            CourseRefused(load, startup);
+            return false;
+        }
+        prompts_.Message(Tr(text::kLearnerCourseGone).arg(QString::fromStdString(stored)),
+                         QMessageBox::Warning);
+        next.kind = CourseExercise;
+        next.exercise = 0;
+    }
+    Adopt(std::move(next), absolute);
+    return true;
+}
+
+void CDocumentHost::Adopt(CZAVTypeDoc next, const QString& file) {
     // okThreshold is not stored in the file: the document keeps its own.
     next.FitOpenedFile(views_ ? views_->LayoutCount() : std::numeric_limits<int>::max());
     doc_ = std::move(next);
-    filePath_ = absolute;
-    fileStamp_ = StampOf(absolute.toStdString());
+    filePath_ = file;
+    fileStamp_ = StampOf(file.toStdString());
     modified_ = false;
-    recent_.Add(absolute);
     Replaced();
-    return true;
+}
+
+ProgressResult CDocumentHost::SaveQuietly() {
+    const ProgressResult result = SaveProgress(doc_, filePath_.toStdString());
+    if (result.Ok()) {
+        fileStamp_ = StampOf(filePath_.toStdString());
+        SetModified(false);
+    }
+    return result;
 }
 
 bool CDocumentHost::Save() {

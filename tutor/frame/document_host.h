@@ -9,6 +9,7 @@
 #include "core/app/config.h"
 #include "core/base/file_save.h"
 #include "core/course/document.h"
+#include "core/course/progress_file.h"
 
 namespace zav::ui {
 
@@ -45,6 +46,14 @@ class CDocumentHost {
     // Asks "¿Guardar cambios a …?" when modified; false when the user cancels (or the save
     // fails), true when the caller may go on.
     bool SaveModified();
+    // A learner's own file, for a start or change of learner: read as by Open but kept out of
+    // the recent files. So that the learner can always go on, a file not there yet starts a new
+    // document that is saved there, a file that cannot be read is set aside, and a course that
+    // is gone gives way to the default course (each said in a message). False only when the
+    // default course is needed and missing.
+    bool OpenLearnerFile(const QString& file, bool startup = false);
+    // Writes the document to its file without a question; the caller tells a failure.
+    ProgressResult SaveQuietly();
     // Loads the course file at `path`, starts its first exercise and marks the document
     // modified. A course that cannot be opened is reported by name and changes nothing.
     bool LoadCourse(const QString& path);
@@ -62,6 +71,8 @@ class CDocumentHost {
     void ImportantFileMissing(const std::string& file);
     void CourseRefused(const CCourseLoad& load, bool startup);
     void Replaced();
+    // The document read from `file` becomes the one on screen, unmodified.
+    void Adopt(CZAVTypeDoc next, const QString& file);
     bool WriteTo(const QString& file);
     // Asks before saving over a file that changed on disk since it was opened or saved.
     bool MayOverwrite(const QString& file);

@@ -11,6 +11,8 @@ struct FrameActions {
     QAction* fileOpen = nullptr;
     QAction* fileSave = nullptr;
     QAction* fileSaveAs = nullptr;
+    QAction* learnerSwitch = nullptr;
+    QAction* learnerNew = nullptr;
     QAction* loadCourse = nullptr;
     QAction* report = nullptr;
     QAction* appExit = nullptr;

@@ -57,6 +57,9 @@ void CFrameMenus::CreateFileMenu(QMainWindow& frame, bool english) {
     a.fileSave = Add(fileMenu_, text::kMenuSave, "fileSave", FileKey(QKeySequence::Save, english));
     a.fileSaveAs = Add(fileMenu_, text::kMenuSaveAs, "fileSaveAs");
     fileMenu_->addSeparator();
+    a.learnerSwitch = Add(fileMenu_, text::kMenuSwitchLearner, "learnerSwitch");
+    a.learnerNew = Add(fileMenu_, text::kMenuNewLearner, "learnerNew");
+    fileMenu_->addSeparator();
     a.loadCourse = Add(fileMenu_, text::kMenuLoadCourse, "loadCourse");
     a.report = Add(fileMenu_, text::kMenuReport, "report");
     fileMenu_->addSeparator();

@@ -7,6 +7,7 @@
 #include "tutor/frame/document_host.h"
 #include "tutor/frame/frame_bars.h"
 #include "tutor/frame/frame_dialogs.h"
+#include "tutor/frame/learner_place.h"
 #include "tutor/frame/main_frame.h"
 #include "tutor/keyboard/keyboard_dock.h"
 #include "tutor/speedtest/test_texts.h"
@@ -40,8 +41,8 @@ void CFrameSpeedTests::SetTextSources(const WordSources& sources) {
 }
 
 QString CFrameSpeedTests::LearnerName() const {
-    const std::string& name = frame_.Journal().LearnerName();
-    if (!name.empty()) return QString::fromStdString(name);
+    const QString learner = frame_.Learners().Title();
+    if (!learner.isEmpty()) return learner;
     if (!documents_.FilePath().isEmpty())
         return QFileInfo(documents_.FilePath()).completeBaseName();
     return documents_.Title();

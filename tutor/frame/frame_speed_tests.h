@@ -28,8 +28,8 @@ class CFrameSpeedTests : public QObject {
 
     // "Prueba de velocidad...": the test's dialog, until the learner closes it.
     void Run();
-    // The name the certificate gives: the learner's by name, else the progress file's, else
-    // the untitled document's.
+    // The name the certificate gives: the learner's at work on their own file, else the
+    // progress file's, else the untitled document's.
     QString LearnerName() const;
     void SaveCertificate(SpeedTestRecord record);
 

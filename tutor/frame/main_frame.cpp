@@ -17,6 +17,7 @@
 #include "tutor/frame/frame_dialogs.h"
 #include "tutor/frame/frame_menus.h"
 #include "tutor/frame/frame_speed_tests.h"
+#include "tutor/frame/learner_place.h"
 #include "tutor/frame/recent_files.h"
 #include "tutor/frame/recent_files_menu.h"
 #include "tutor/frame/window_place.h"
@@ -51,6 +52,7 @@ CMainFrame::CMainFrame(const CConfig& config, CDocumentHost& documents, CPrompts
     place_ = new CMainWindowPlace(*this);
     speedTests_ = new CFrameSpeedTests(*this, config_, documents_);
     connect(new CFileDrops(this), &CFileDrops::fileDropped, this, &CMainFrame::OpenFile);
+    learners_ = new CLearnerPlace(*this, documents_, prompts_, *journal_);
     ConnectCommands();
     ConnectJournal();
     ConnectView();
@@ -102,6 +104,8 @@ void CMainFrame::ConnectCommands() {
     connect(a.exerciseNext, &QAction::triggered, view_, &CZAVTypeView::OnNext);
     connect(a.exerciseRestart, &QAction::triggered, view_, &CZAVTypeView::OnRestart);
     connect(a.soundSwitch, &QAction::triggered, this, &CMainFrame::OnSoundSwitch);
+    connect(a.learnerSwitch, &QAction::triggered, learners_, &CLearnerPlace::OnSwitchLearner);
+    connect(a.learnerNew, &QAction::triggered, learners_, &CLearnerPlace::OnNewLearner);
     connect(recentMenu_, &CRecentFilesMenu::fileChosen, this, &CMainFrame::OpenFile);
     // The answers of the modeless dialogs.
     connect(dialogs_, &CFrameDialogs::settingsApplied, this, &CMainFrame::OnSettingsApplied);
@@ -188,13 +192,15 @@ int CMainFrame::LayoutCount() const {
 }
 
 void CMainFrame::TitleChanged() {
-    setWindowTitle(documents_.Title() + QStringLiteral(" - ") + FromCp1252(text::kWindowTitle));
+    const QString learner = learners_->Title();
+    setWindowTitle((learner.isEmpty() ? documents_.Title() : learner) + QStringLiteral(" - ") +
+                   FromCp1252(text::kWindowTitle));
     journal_->PathChanged(documents_.FilePath());
     recentMenu_->Rebuild();
 }
 
 void CMainFrame::OnFileNew() {
-    if (documents_.SaveModified() && documents_.NewDocument()) journal_->StartUntitled();
+    if (learners_->SaveBeforeLeaving() && documents_.NewDocument()) journal_->StartUntitled();
 }
 
 void CMainFrame::OnFileOpen() {
@@ -205,8 +211,8 @@ void CMainFrame::OnFileOpen() {
 
 // The document's own file is not opened again: the state in memory stays, unsaved changes too.
 void CMainFrame::OpenFile(const QString& file) {
-    if (documents_.IsDocumentFile(file)) return;
-    if (documents_.SaveModified()) documents_.OpenDocument(file);
+    if (documents_.IsDocumentFile(file) || learners_->OpenAsLearner(file)) return;
+    if (learners_->SaveBeforeLeaving()) documents_.OpenDocument(file);
     recentMenu_->Rebuild();
 }
 
@@ -232,7 +238,7 @@ void CMainFrame::OnAppAbout() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (!documents_.SaveModified()) {
+    if (!learners_->SaveBeforeLeaving()) {
         event->ignore();
         return;
     }

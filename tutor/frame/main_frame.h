@@ -17,6 +17,7 @@ class CFrameDialogs;
 class CFrameMenus;
 class CFrameSpeedTests;
 class CJournalLink;
+class CLearnerPlace;
 class CMainWindowPlace;
 class CPrompts;
 class CRecentFiles;
@@ -42,6 +43,7 @@ class CMainFrame : public QMainWindow, public IDocumentViews {
     CFrameDialogs& Dialogs() const { return *dialogs_; }
     CJournalLink& Journal() const { return *journal_; }
     CFrameSpeedTests& SpeedTests() const { return *speedTests_; }
+    CLearnerPlace& Learners() const { return *learners_; }
 
     // IDocumentViews
     void DocumentReplaced() override;
@@ -95,6 +97,7 @@ class CMainFrame : public QMainWindow, public IDocumentViews {
     CMainWindowPlace* place_ = nullptr;
     CFrameSpeedTests* speedTests_ = nullptr;
     std::unique_ptr<CJournalLink> journal_;
+    CLearnerPlace* learners_ = nullptr;
 };
 
 }  // namespace zav::ui

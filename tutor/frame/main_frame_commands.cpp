@@ -12,6 +12,7 @@
 #include "tutor/dialogs/settings_dlg.h"
 #include "tutor/frame/frame_bars.h"
 #include "tutor/frame/frame_dialogs.h"
+#include "tutor/frame/learner_place.h"
 #include "tutor/frame/main_frame.h"
 #include "tutor/stats/journal_link.h"
 #include "tutor/typing/zavtype_view.h"
@@ -67,7 +68,7 @@ void CMainFrame::OnReport() {
         title, Tr(text::kReportFilter), Tr(text::kReportDefaultName), QStringLiteral("html"));
     if (file.isEmpty()) return;
     const CZAVTypeDoc& doc = documents_.Document();
-    const std::string page = ReportText(doc, ToCp1252(documents_.FilePath()),
+    const std::string page = ReportText(doc, learners_->ReportName(),
                                         ToCp1252(QString::fromStdString(doc.course.Path())));
     if (!WriteReportBytes(QFileInfo(file).absoluteFilePath().toStdString(), page)) {
         QString message = Tr(text::kReportCannotWrite);

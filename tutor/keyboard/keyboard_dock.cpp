@@ -94,7 +94,7 @@ QString CKeyboardDock::MarkText() const {
 
 void CKeyboardDock::AddToMenu(QAction* before) {
     QAction* toggle = toggleViewAction();
-    toggle->setText(tr("&Teclado"));
+    toggle->setText(tr("Tec&lado"));
     toggle->setObjectName(QStringLiteral("viewKeyboard"));
     toggle->setStatusTip(tr("Muestra u oculta el teclado con la tecla siguiente"));
     if (before)

@@ -88,7 +88,6 @@ void CJournalLink::StartUntitled() {
     const std::string key =
         "sin-titulo:" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
     learner_ = key;
-    name_.clear();
     path_.clear();
     Post([this, key] { session_->Untitled(key); });
 }
@@ -101,7 +100,6 @@ void CJournalLink::DocumentReplaced(const QString& path, const CProgressStats& s
     }
     path_ = path;
     learner_.clear();
-    name_.clear();
     Post([this, file = path.toStdString(), stats] { session_->Opened(file, stats); });
 }
 
@@ -116,7 +114,6 @@ void CJournalLink::PathChanged(const QString& path) {
 
 void CJournalLink::UseLearner(const std::string& name, const QString& path) {
     learner_ = name;
-    name_ = name;
     path_ = path;
     Post([this, name, file = path.toStdString()] {
         session_->Named(name, file);

@@ -50,8 +50,6 @@ class CJournalLink : public QObject {
     // The learner key of the turns on screen: an untitled document's at once, an opened file's
     // once a turn of it has been written.
     const std::string& LearnerKey() const { return learner_; }
-    // The name of a learner by name; empty for a progress file or an untitled document.
-    const std::string& LearnerName() const { return name_; }
 
     void AddTurn(const CTurnRecord& record, const CKeyTimes& keys, const std::string& course);
     // A finished timed test, filed under the current learner; one that cannot be written waits
@@ -98,7 +96,6 @@ class CJournalLink : public QObject {
     std::unique_ptr<CJournalSession> session_;
     std::deque<JournalTest> keptTests_;
     std::string learner_;
-    std::string name_;
     QString path_;  // the document's file; empty while untitled
     bool failureTold_ = false;
     bool recoveryTold_ = false;
