@@ -249,6 +249,52 @@
     </message>
 </context>
 <context>
+    <name>CLearnerNameDlg</name>
+    <message>
+        <source>Bienvenido a ZAVType</source>
+        <translation>Welcome to ZAVType</translation>
+    </message>
+    <message>
+        <source>¿Cómo se llama? ZAVType guarda su progreso con su nombre y, cada vez que vuelva, sigue donde lo dejó.</source>
+        <translation>What is your name? ZAVType keeps your progress under your name and, every time you come back, goes on where you stopped.</translation>
+    </message>
+    <message>
+        <source>Sin nombre, el progreso se guarda como «%1». Más alumnos pueden añadirse luego en «Archivo».</source>
+        <translation>Without a name, progress is kept as “%1”. More learners can be added later in “File”.</translation>
+    </message>
+    <message>
+        <source>Empezar</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Saltar</source>
+        <translation>Skip</translation>
+    </message>
+</context>
+<context>
+    <name>CLearnerSwitchDlg</name>
+    <message>
+        <source>Cambiar de alumno</source>
+        <translation>Change learner</translation>
+    </message>
+    <message>
+        <source>¿Quién va a escribir? Cada alumno sigue donde lo dejó.</source>
+        <translation>Who is going to type? Every learner goes on where they stopped.</translation>
+    </message>
+    <message>
+        <source>Nuevo alumno...</source>
+        <translation>New learner...</translation>
+    </message>
+    <message>
+        <source>Cambiar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CLettersBar</name>
     <message>
         <source>Letras:</source>
@@ -480,7 +526,7 @@ documento nuevo con el curso &quot;Default&quot;.
 
   -h, --help     muestra esta ayuda y termina
   -v, --version  muestra la versión y termina</source>
-        <translation>Usage: ZAVType [FILE.zav]
+        <translation type="vanished">Usage: ZAVType [FILE.zav]
 Touch-typing tutor. Opens the progress file given; without one it starts a
 new document with the course &quot;Default&quot;.
 
@@ -925,6 +971,166 @@ Type some letters.</translation>
         <source>El diario de progreso %1 vuelve a escribirse: se han guardado %2 vueltas.</source>
         <translation>The progress journal %1 can be written again: %2 turns have been saved.</translation>
     </message>
+    <message>
+        <source>Uso: ZAVType [ARCHIVO.zav]
+Tutor de mecanografía. Con un archivo de progreso lo abre; sin él sigue con el
+último alumno donde lo dejó y guarda su progreso solo (la primera vez pregunta
+su nombre).
+
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión y termina</source>
+        <translation>Usage: ZAVType [FILE.zav]
+Touch-typing tutor. With a progress file it opens it; without one it goes on with
+the last learner where they stopped and saves their progress by itself (the first
+time it asks their name).
+
+  -h, --help     shows this help and ends
+  -v, --version  shows the version and ends</translation>
+    </message>
+    <message>
+        <source>Nuevo a&amp;lumno...</source>
+        <translation>Ne&amp;w learner...</translation>
+    </message>
+    <message>
+        <source>Cam&amp;biar de alumno...</source>
+        <translation>C&amp;hange learner...</translation>
+    </message>
+    <message>
+        <source>Alumno</source>
+        <translation>Learner</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Nuevo alumno</source>
+        <translation>New learner</translation>
+    </message>
+    <message>
+        <source>Nombre del nuevo alumno. Su progreso se guardará aparte, con su nombre.</source>
+        <translation>Name of the new learner. Their progress will be kept apart, under their name.</translation>
+    </message>
+    <message>
+        <source>Escriba el nombre del nuevo alumno.</source>
+        <translation>Type the name of the new learner.</translation>
+    </message>
+    <message>
+        <source>Ya hay un alumno llamado %1. Elíjalo en &quot;Cambiar de alumno...&quot; o use otro nombre.</source>
+        <translation>There is already a learner called %1. Choose them in &quot;Change learner...&quot; or use another name.</translation>
+    </message>
+    <message>
+        <source>El progreso no se ha podido guardar: %1 %2</source>
+        <translation>The progress could not be saved: %1 %2</translation>
+    </message>
+    <message>
+        <source>El disco de %1 está lleno.</source>
+        <translation>The disk of %1 is full.</translation>
+    </message>
+    <message>
+        <source>Puede seguir escribiendo: se volverá a intentar al acabar cada línea y al salir.</source>
+        <translation>You can go on typing: it will be tried again at the end of every line and on leaving.</translation>
+    </message>
+    <message>
+        <source>Para no perderlo, guárdelo en otro sitio con &quot;Guardar como&quot;.</source>
+        <translation>So as not to lose it, save it elsewhere with &quot;Save As&quot;.</translation>
+    </message>
+    <message>
+        <source>No se puede abrir el curso %1. El progreso se conserva y se sigue con el curso &quot;Default&quot;.</source>
+        <translation>The course %1 cannot be opened. The progress is kept and the course &quot;Default&quot; is used.</translation>
+    </message>
+    <message>
+        <source>El archivo de progreso %1 no se puede leer: se ha guardado aparte como %2 y el alumno empieza de nuevo.</source>
+        <translation>The progress file %1 cannot be read: it has been set aside as %2 and the learner starts again.</translation>
+    </message>
+    <message>
+        <source>Pulsaciones por minuto</source>
+        <translation>Keystrokes per minute</translation>
+    </message>
+    <message>
+        <source>pulsaciones/min</source>
+        <translation>keystrokes/min</translation>
+    </message>
+    <message>
+        <source>Teclas pulsadas en un minuto para los caracteres acertados: una mayúscula cuenta 2 (Mayús y letra), una vocal con tilde 2 (acento y vocal).</source>
+        <translation>Keys pressed in a minute for the characters typed right: a capital counts 2 (Shift and letter), an accented vowel 2 (accent and vowel).</translation>
+    </message>
+    <message>
+        <source>Palabras por minuto (5 caracteres)</source>
+        <translation>Words per minute (5 characters)</translation>
+    </message>
+    <message>
+        <source>palabras/min</source>
+        <translation>words/min</translation>
+    </message>
+    <message>
+        <source>Caracteres acertados en un minuto, espacios incluidos, divididos entre 5: cada 5 caracteres cuentan una palabra.</source>
+        <translation>Characters typed right in a minute, spaces included, divided by 5: every 5 characters count as a word.</translation>
+    </message>
+    <message>
+        <source>Velocidad neta</source>
+        <translation>Net speed</translation>
+    </message>
+    <message>
+        <source>Palabras por minuto menos los errores por minuto; un error es cada letra en que se pulsó una tecla equivocada.</source>
+        <translation>Words per minute less errors per minute; an error is every letter at which a wrong key was pressed.</translation>
+    </message>
+    <message>
+        <source>Caracteres acertados entre todos los caracteres tecleados.</source>
+        <translation>Characters typed right out of all characters typed.</translation>
+    </message>
+    <message>
+        <source>Regularidad</source>
+        <translation>Consistency</translation>
+    </message>
+    <message>
+        <source>Cuán pareja fue la velocidad: 100 % menos su variación entre tramos de 5 segundos.</source>
+        <translation>How even the speed was: 100 % less its variation between 5-second spans.</translation>
+    </message>
+    <message>
+        <source>Palabras por minuto (espacios)</source>
+        <translation>Words per minute (spaces)</translation>
+    </message>
+    <message>
+        <source>Palabras por minuto: los espacios tecleados bien en un minuto, pues cada espacio cierra una palabra.</source>
+        <translation>Words per minute: the spaces typed right in a minute, since every space ends a word.</translation>
+    </message>
+    <message>
+        <source>Letras por minuto</source>
+        <translation>Characters per minute</translation>
+    </message>
+    <message>
+        <source>Letras por minuto: los caracteres tecleados bien en un minuto, espacios incluidos.</source>
+        <translation>Characters per minute: the characters typed right in a minute, spaces included.</translation>
+    </message>
+    <message>
+        <source>1 minuto</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutos</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>%1 segundos</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>1 palabra</source>
+        <translation>1 word</translation>
+    </message>
+    <message>
+        <source>%1 palabras</source>
+        <translation>%1 words</translation>
+    </message>
+    <message>
+        <source>Prosa</source>
+        <translation>Prose</translation>
+    </message>
+    <message>
+        <source>Palabras frecuentes</source>
+        <translation>Common words</translation>
+    </message>
 </context>
 <context>
     <name>zav::ui::CKeyHeatMap</name>
@@ -1066,7 +1272,7 @@ Type some letters.</translation>
     </message>
     <message>
         <source>uso: zavtool progress ARCHIVO.zav [--config CARPETA]</source>
-        <translation>usage: zavtool progress FILE.zav [--config FOLDER]</translation>
+        <translation type="vanished">usage: zavtool progress FILE.zav [--config FOLDER]</translation>
     </message>
     <message>
         <source>uso: zavtool report ARCHIVO.zav SALIDA.html [--config CARPETA]</source>
@@ -1163,6 +1369,14 @@ commands:
     <message>
         <source>%1 es demasiado grande: un curso no pasa de %2 MB</source>
         <translation>%1 is too large: a course is at most %2 MB</translation>
+    </message>
+    <message>
+        <source>uso: zavtool progress ARCHIVO.zav | --learner NOMBRE [--config CARPETA]</source>
+        <translation>usage: zavtool progress FILE.zav | --learner NAME [--config FOLDER]</translation>
+    </message>
+    <message>
+        <source>no hay ningún alumno llamado %1 en %2</source>
+        <translation>there is no learner called %1 in %2</translation>
     </message>
 </context>
 </TS>

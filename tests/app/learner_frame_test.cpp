@@ -264,9 +264,10 @@ TEST(LearnerFrame, AFolderThatCannotBeWrittenCostsOneMessage) {
     ASSERT_TRUE(writable(false));
     t.TypeTurns(3);
     ASSERT_EQ(t.prompts.messages.size(), 1u);
-    EXPECT_TRUE(t.prompts.messages[0].startsWith("El progreso no se ha podido guardar: Acceso "
-                                                 "denegado a " +
-                                                 QString::fromStdString(folder.string())))
+    EXPECT_TRUE(
+        t.prompts.messages[0].startsWith("El progreso no se ha podido guardar: Acceso "
+                                         "denegado a " +
+                                         QString::fromStdString(folder.string())))
         << t.prompts.messages[0].toStdString();
     EXPECT_EQ(t.Doc().stats.historyCount, 4) << "typing went on";
     ASSERT_TRUE(writable(true));

@@ -22,7 +22,8 @@ namespace {
 long long Last(const QString& output, const QString& word) {
     const QRegularExpression line("^" + word + " (\\d+)$", QRegularExpression::MultilineOption);
     long long value = -1;
-    for (auto it = line.globalMatch(output); it.hasNext();) value = it.next().captured(1).toLongLong();
+    for (auto it = line.globalMatch(output); it.hasNext();)
+        value = it.next().captured(1).toLongLong();
     return value;
 }
 
