@@ -1,9 +1,10 @@
 // A timed test as a learner takes it: "Prueba de velocidad" from the menu, a minute on a clock of
 // the test's own, keys typed into the scrolling passage, the result with its units; then the test
-// is in the journal, in the statistics' "Pruebas" and in a teacher's `zavtool tests --csv`, and
-// its certificate names the learner and the school.
+// is in the journal, in the statistics' "Pruebas" and in a teacher's `zavtool tests --csv` under
+// the learner's name, and its certificate names the learner and the school.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QUrl>
 #include <cstdio>
 
@@ -40,13 +41,23 @@ std::string Output(const std::string& command) {
 TEST(SpeedTestFrame, OneMinuteTestReachesJournalStatisticsZavtoolAndCertificate) {
     FrameFixture t;
     DataHome home(t.Path("data"));
+    // The tutor goes before its data folder does: a learner's progress saves itself on the way.
+    const struct TutorFirst {
+        FrameFixture& t;
+        ~TutorFirst() { t.app.reset(); }
+    } tutorFirst{t};
     WriteFile(t.Path("config.txt"), "audio:off\nauto_check:0\naffiliation:Academia Sol\n");
     WriteFile(t.Path("corpus/prosa.u8"), std::string(kSentence) + "\n%\n");
     WriteFile(t.Path("words"), "la\ntoma\n");
-    ASSERT_TRUE(t.Start());
-    // The learner's name comes from the progress file.
-    t.prompts.files.push_back(t.Path("Ana.zav"));
-    t.Trigger("fileSave");
+    // A learner by name, as the first start of all asks it.
+    ModalScript name;
+    name.Next([](QDialog& d) {
+        Child<QLineEdit>(d, "nameEdit")->setText(QStringLiteral("Ana Núñez"));
+        Child<QAbstractButton>(d, "startButton")->click();
+    });
+    t.app = std::make_unique<ui::CZAVTypeApp>(t.dir.path().toStdString(), t.prompts);
+    ASSERT_TRUE(t.app->Start({}, ui::CZAVTypeApp::WithoutFile::kLearner));
+    ASSERT_EQ(name.seen, 1);
 
     ui::CFrameSpeedTests& tests = t.Frame()->SpeedTests();
     tests.SetTextSources({t.Path("words").toStdString(), t.Path("corpus").toStdString()});
@@ -105,11 +116,13 @@ TEST(SpeedTestFrame, OneMinuteTestReachesJournalStatisticsZavtoolAndCertificate)
     EXPECT_EQ(kept[0].characters, kSentenceLength);
     EXPECT_EQ(kept[0].errors, 1);
 
-    const std::string csv =
-        Output("LC_ALL=C.UTF-8 '" ZAV_OUT_DIR "/zavtool' tests --csv --journal '" + journal + "'");
+    // The teacher's list of Ana's tests.
+    const std::string csv = Output("LC_ALL=C.UTF-8 '" ZAV_OUT_DIR
+                                   "/zavtool' tests --learner 'Ana Núñez' --csv --journal '" +
+                                   journal + "'");
     const auto lines = QString::fromStdString(csv).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << csv;
-    EXPECT_TRUE(lines[1].contains(QStringLiteral(",60,seconds,prosa,%1,%2,26,1,60")
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("\"Ana Núñez\",60,seconds,prosa,%1,%2,26,1,60")
                                       .arg(kSentencePresses)
                                       .arg(kSentenceLength)))
         << csv;
@@ -125,7 +138,7 @@ TEST(SpeedTestFrame, OneMinuteTestReachesJournalStatisticsZavtoolAndCertificate)
     // The certificate: UTF-8, the learner, the school, the figures; offered to the browser.
     const std::string page = ReadBinaryFile(t.Path("certificado.html").toStdString()).value_or("");
     EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
-    EXPECT_NE(page.find("Ana"), std::string::npos);
+    EXPECT_NE(page.find("Ana Núñez"), std::string::npos);
     EXPECT_NE(page.find("Academia Sol"), std::string::npos);
     EXPECT_NE(page.find("96,2"), std::string::npos);
     EXPECT_EQ(opened, QUrl::fromLocalFile(t.Path("certificado.html")));
