@@ -44,7 +44,7 @@ inline constexpr char kGradeRegular[] = "Regular";
 inline constexpr char kGradeMal[] = "Mal";
 inline constexpr char kRowError[] = "ERROR";
 // The statistics graphs: the history table's header.
-inline constexpr char kHistoryHeader[] = "Ec\terrs\ttiempo\t%err\tppm\tlpm\tErrs";
+inline constexpr char kHistoryHeader[] = "Ec\terrs\ttiempo (cs)\t%err\tppm\tlpm\tErrs";
 // The "Velocidad" chart: its caption (the figure and "lpm" follow) and its time axis.
 inline constexpr char kSpeedCaption[] = "Letras por minuto de cada intento; en total: ";
 inline constexpr char kSpeedOlder[] = "anteriores";

@@ -26,7 +26,7 @@ CProgressStats History(std::initializer_list<CTurnRecord> turns) {
 TEST(HistoryTable, HeaderAloneForAnEmptyHistory) {
     const std::vector<GraphText> table = HistoryTable(CProgressStats{});
     ASSERT_EQ(table.size(), 1u);
-    EXPECT_EQ(table[0], (GraphText{0, 0, "Ec\terrs\ttiempo\t%err\tppm\tlpm\tErrs"}));
+    EXPECT_EQ(table[0], (GraphText{0, 0, "Ec\terrs\ttiempo (cs)\t%err\tppm\tlpm\tErrs"}));
 }
 
 TEST(HistoryTable, TwelveTurnsListTheNewestTen) {

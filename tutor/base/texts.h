@@ -281,6 +281,13 @@ inline constexpr char kTestsHeadNet[] = QT_TRANSLATE_NOOP("ZAVType", "Neta\n(pal
 inline constexpr char kTestsHeadAccuracy[] = QT_TRANSLATE_NOOP("ZAVType", "Precisión\n(%)");
 inline constexpr char kTestsHeadConsistency[] = QT_TRANSLATE_NOOP("ZAVType", "Regularidad\n(%)");
 
+// The statistics' "Historial": what each column counts, in its unit, on hover.
+inline constexpr char kHistoryColumnsTip[] = QT_TRANSLATE_NOOP(
+    "ZAVType",
+    "Ec: el ejercicio\nerrs: errores\ntiempo: duración del intento en centésimas de segundo\n"
+    "%err: errores por cada 100 letras\nppm: palabras por minuto, contadas por los espacios "
+    "tecleados bien\nlpm: letras por minuto, espacios incluidos\nErrs: letras en que hubo error");
+
 }  // namespace zav::text
 
 namespace zav::ui {

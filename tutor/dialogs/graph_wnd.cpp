@@ -7,6 +7,7 @@
 #include "core/course/document.h"
 #include "core/stats/graph_model.h"
 #include "shared/qt_text.h"
+#include "tutor/base/texts.h"
 
 namespace zav::ui {
 namespace {
@@ -45,7 +46,9 @@ void CGraphWnd::DrawGraph(QPainter& painter) {
     painter.setPen(Qt::black);
     painter.setBackground(kGrey);
     painter.setBackgroundMode(Qt::OpaqueMode);
-    switch (tabs_ ? tabs_->currentIndex() : -1) {
+    const int tab = tabs_ ? tabs_->currentIndex() : -1;
+    setToolTip(tab == HistoryTab ? Tr(text::kHistoryColumnsTip) : QString());
+    switch (tab) {
         case HistoryTab:
             DrawHistory(painter);
             break;
