@@ -1,8 +1,9 @@
 // Not a test: pictures of a timed test for a person to look at, on the installed prose (Debian's
 // fortunes-es). Writes prueba_eleccion.png (the choice of test), prueba_escribiendo.png (half a
 // minute into a 1-minute test), prueba_resultado.png (its result), prueba_historial.png (the
-// statistics' "Pruebas" after six weeks of tests) and certificado.html (the test's certificate)
-// into the folder given as the first argument.
+// statistics' "Pruebas" after six weeks of tests), historial.png (the "Historial" tab after a
+// few turns) and certificado.html (the test's certificate) into the folder given as the first
+// argument.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -104,6 +105,8 @@ int main(int argc, char** argv) {
     });
     t.Trigger("exerciseSpeedTest");
 
+    t.TypeTurn();
+    t.TypeTurn(2);
     t.Trigger("viewStatistics");
     auto* stats = t.Frame()->findChild<ui::CStatsDlg*>();
     stats->SelectTab(stats->TestsTab());
@@ -111,5 +114,9 @@ int main(int argc, char** argv) {
     stats->resize(760, 620);
     QTest::qWait(200);
     stats->grab().save(folder.filePath(QStringLiteral("prueba_historial.png")));
+    // The "Historial" tab: the columns with their units.
+    stats->SelectTab(0);
+    QTest::qWait(200);
+    stats->grab().save(folder.filePath(QStringLiteral("historial.png")));
     return modal.seen == 1 ? 0 : 1;
 }

@@ -92,11 +92,8 @@ void CStatsDlg::AskTests() {
     if (testsSource_)
         testsSource_([this](std::vector<SpeedTestRecord> tests) {
             ui_->tests->ShowTests(std::move(tests));
-            // The lists' columns fit their figures: the dialog fits the lists, once the layouts
-            // between them have taken the lists' new widths.
-            for (QWidget* w = ui_->tests; w; w = w == this ? nullptr : w->parentWidget())
-                if (w->layout()) w->layout()->activate();
-            setFixedSize(sizeHint());
+            // The lists' columns fit their figures: the dialog fits the lists.
+            FitToTab();
         });
     else
         ui_->tests->ShowTests({});
@@ -134,6 +131,16 @@ CTestHistoryView* CStatsDlg::Tests() const {
 void CStatsDlg::OnTabChanged(int) {
     RefreshGraph();
     // The keyboard needs more room than the graph's fixed area: the dialog fits its tab.
+    FitToTab();
+}
+
+// The views shown and hidden reach the dialog's size hint once every layout has taken them,
+// the innermost first.
+void CStatsDlg::FitToTab() {
+    const QList<QWidget*> children = findChildren<QWidget*>();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if ((*child)->layout()) (*child)->layout()->activate();
+    layout()->activate();
     setFixedSize(sizeHint());
 }
 

@@ -80,6 +80,7 @@ class CStatsDlg : public QDialog {
     // Asks the journal for the figures of the view shown.
     void AskJournal(bool progress);
     void AskTests();
+    void FitToTab();
 
     std::unique_ptr<Ui::CStatsDlg> ui_;
     ProgressSource progressSource_;
