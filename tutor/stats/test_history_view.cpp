@@ -65,9 +65,6 @@ CTestHistoryView::CTestHistoryView(QWidget* parent)
         ->setToolTip(Tr(text::kTestsTrendTip));
     SetColumns(ui_->testsTable,
                {Tr(text::kTestsDate), Tr(text::kTestsLength), Tr(text::kTestsText)}, kListFigures);
-    ui_->bestTable->setMaximumHeight(ui_->bestTable->horizontalHeader()->sizeHint().height() +
-                                     5 * ui_->bestTable->verticalHeader()->defaultSectionSize() +
-                                     4);
     connect(ui_->lengthCombo, &QComboBox::currentIndexChanged, this,
             &CTestHistoryView::OnLengthChosen);
     connect(ui_->testsTable, &QTableWidget::itemSelectionChanged, this,
@@ -131,6 +128,11 @@ void CTestHistoryView::FillBest() {
                              : Item(QStringLiteral("—"), true, Tr(text::kTestsNoTrend)));
     }
     FitWidth(table);
+    // As tall as its rows (one at least, five at most): the list of tests takes the rest.
+    const int rows = std::clamp(table->rowCount(), 1, 5);
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
+                          rows * table->verticalHeader()->defaultSectionSize() +
+                          2 * table->frameWidth());
 }
 
 void CTestHistoryView::FillList() {
