@@ -1,16 +1,22 @@
 // One keystroke through the exercise view on a 730 x 400 canvas: key event, typing engine,
 // partial redraw of the typing box, caret and marks, and the sound call, with the typing marks
 // (the next letter and the wrong key) on and off; and the same with the keyboard under it
-// lighting the next key, with the repaint of both widgets flushed.
+// lighting the next key, with the repaint of both widgets flushed; and the finger named in the
+// status bar, which every key of a timed turn adds.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <memory>
 #include <string>
 
 #include "core/app/config.h"
 #include "core/course/document.h"
+#include "core/fingers/finger_layout.h"
+#include "core/guide/next_finger.h"
+#include "tutor/frame/status_panes.h"
 #include "tutor/keyboard/keyboard_dock.h"
 #include "tutor/keyboard/keyboard_widget.h"
 #include "tutor/keyboard/xkb_keyboard.h"
@@ -89,5 +95,31 @@ void CorrectKeyWithKeyboard(benchmark::State& state) {
     }
 }
 BENCHMARK(CorrectKeyWithKeyboard)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"keyboard", "flush"});
+
+// The status bar's hint for each next character of a Spanish line: the fingers from the keyboard
+// map in words, then the pane; with `flush` the status bar's repaint too.
+void FingerHint(benchmark::State& state) {
+    zav::CFingerTable table;
+    if (!table.LoadFingerFile(ZAV_SOURCE_DIR "/data/dist/fingers.txt")) {
+        state.SkipWithError("no finger table");
+        return;
+    }
+    auto map = std::make_shared<zav::CKeyboardMap>(*zav::BuildKeyboardMap("es"));
+    map->AssignFingers(&table.Layouts().front());
+    QMainWindow window;
+    window.resize(730, 400);
+    zav::ui::CStatusPanes panes(window.statusBar(), false);
+    window.show();
+    QApplication::processEvents();
+    const std::string line = "Qu\xe9 f\xe1\xf1il es, \xbfverdad? Ya lo s\xe9: 1 2 3 @ #";
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const unsigned char c = static_cast<unsigned char>(line[i++ % line.size()]);
+        panes.SetHint(
+            QString::fromStdString(zav::NextFingerText(&table.Layouts().front(), map.get(), c)));
+        if (state.range(0) != 0) QApplication::processEvents();
+    }
+}
+BENCHMARK(FingerHint)->Arg(0)->Arg(1)->ArgName("flush");
 
 }  // namespace

@@ -27,7 +27,8 @@ core/companion      core/port
 core/speedtest      core/stats core/keyboard
 core/words          core/base
 core/train          core/words core/course
-shared              core/speedtest core/train core/help core/companion
+core/guide          core/train core/keyboard core/typing
+shared              core/speedtest core/guide core/help core/companion
 tutor/base          shared
 tutor/resources
 tutor/typing        tutor/base

@@ -172,6 +172,49 @@
     </message>
 </context>
 <context>
+    <name>CFirstStepsDlg</name>
+    <message>
+        <source>Primeros pasos</source>
+        <translation>First steps</translation>
+    </message>
+    <message>
+        <source>¡Bienvenido a ZAVType!</source>
+        <translation>Welcome to ZAVType!</translation>
+    </message>
+    <message>
+        <source>Antes del primer ejercicio, un minuto para aprender a escribir sin mirar el teclado.</source>
+        <translation>Before the first exercise, one minute to learn to type without looking at the keyboard.</translation>
+    </message>
+    <message>
+        <source>1. Siéntese bien</source>
+        <translation>1. Sit well</translation>
+    </message>
+    <message>
+        <source>Espalda recta, pies en el suelo y la pantalla enfrente, a la altura de los ojos. Los codos junto al cuerpo y las muñecas rectas, sin apoyarlas. Mire la pantalla, no las manos: el teclado de abajo le enseña cada tecla.</source>
+        <translation>Back straight, feet on the floor and the screen in front of you, at eye level. Elbows by your sides and wrists straight, without resting them. Look at the screen, not at your hands: the keyboard below shows you every key.</translation>
+    </message>
+    <message>
+        <source>2. Cada dedo en su sitio</source>
+        <translation>2. Every finger in its place</translation>
+    </message>
+    <message>
+        <source>3. Cómo cuenta el tutor</source>
+        <translation>3. How the tutor counts</translation>
+    </message>
+    <message>
+        <source>Escriba la línea de arriba en el recuadro blanco. Una tecla equivocada suena y cuenta un error, como mucho uno por letra: no hace falta borrar, pulse la tecla buena y siga. El tiempo corre desde la primera tecla acertada y se para si deja de escribir cinco segundos.</source>
+        <translation>Type the line above in the white box. A wrong key sounds and counts an error, at most one per letter: there is no need to delete, press the right key and go on. The time runs from the first right key and stops if you stop typing for five seconds.</translation>
+    </message>
+    <message>
+        <source>Puede volver a verlo en «Ayuda», «Primeros pasos».</source>
+        <translation>You can see this again in “Help”, “First steps”.</translation>
+    </message>
+    <message>
+        <source>¡A escribir!</source>
+        <translation>Let&apos;s type!</translation>
+    </message>
+</context>
+<context>
     <name>CFontDlg</name>
     <message>
         <source>Fuente del ejercicio</source>
@@ -1130,6 +1173,46 @@ time it asks their name).
     <message>
         <source>Palabras frecuentes</source>
         <translation>Common words</translation>
+    </message>
+    <message>
+        <source>&amp;Primeros pasos</source>
+        <translation>&amp;First steps</translation>
+    </message>
+    <message>
+        <source>Muestra cómo sentarse, dónde van los dedos y cómo cuenta el tutor</source>
+        <translation>Shows how to sit, where the fingers go and how the tutor counts</translation>
+    </message>
+    <message>
+        <source>Meñique</source>
+        <translation>Little finger</translation>
+    </message>
+    <message>
+        <source>Anular</source>
+        <translation>Ring finger</translation>
+    </message>
+    <message>
+        <source>Corazón</source>
+        <translation>Middle finger</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Index finger</translation>
+    </message>
+    <message>
+        <source>Pulgares</source>
+        <translation>Thumbs</translation>
+    </message>
+    <message>
+        <source>Apoye los dedos en la fila guía, la del medio: la mano izquierda en %1 y la derecha en %2. Los pulgares, sobre la barra espaciadora. Las teclas %3 y %4 tienen un pequeño relieve: búsquelas con los índices sin mirar. Cada dedo pulsa las teclas de su color y vuelve a su sitio.</source>
+        <translation>Rest your fingers on the home row, the middle one: the left hand on %1 and the right on %2. The thumbs on the space bar. The keys %3 and %4 have a small bump: find them with your index fingers without looking. Every finger presses the keys of its colour and goes back to its place.</translation>
+    </message>
+    <message>
+        <source>Apoye los dedos en la fila guía, la del medio, con los índices sobre las dos teclas que tienen un pequeño relieve; los pulgares, sobre la barra espaciadora. Cada dedo pulsa las teclas de su color y vuelve a su sitio.</source>
+        <translation>Rest your fingers on the home row, the middle one, with the index fingers on the two keys that have a small bump; the thumbs on the space bar. Every finger presses the keys of its colour and goes back to its place.</translation>
+    </message>
+    <message>
+        <source>%1 + Alt Gr</source>
+        <translation>%1 + Alt Gr</translation>
     </message>
 </context>
 <context>

@@ -69,12 +69,13 @@ CFingerPress PressOf(const CFingerLayout& layout, unsigned char c) {
     return {fingers[0], fingers[1]};
 }
 
+}  // namespace
+
 std::string Translated(const char* source, const Translate& translate) {
     return translate ? translate(source) : std::string(source);
 }
 
-std::string Filled(std::string format, std::string_view one, std::string_view two = {}) {
-    // One pass, so that a name holding "%2" stays as it is.
+std::string Filled(std::string_view format, std::string_view one, std::string_view two) {
     std::string out;
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] == '%' && i + 1 < format.size() &&
@@ -88,11 +89,12 @@ std::string Filled(std::string format, std::string_view one, std::string_view tw
     return out;
 }
 
-}  // namespace
-
 CKeyFingers FingersOfCharacter(const CFingerLayout& layout, unsigned char code) {
     CKeyFingers fingers;
-    const unsigned char dead = DeadKeyOfCp1252(code);
+    // A letter that one finger alone types has a key of its own: ñ and ç on a Spanish keyboard
+    // are no tilde or cedilla. The accented vowels are listed with the accent's finger too.
+    const bool ownKey = FingersWith(layout, static_cast<char>(LowerCp1252(code))).size() == 1;
+    const unsigned char dead = ownKey ? 0 : DeadKeyOfCp1252(code);
     if (dead != 0) {
         fingers.deadKey = PressOf(layout, dead);
         fingers.key = PressOf(layout, PlainLetterCp1252(code));
@@ -108,12 +110,15 @@ std::string FingerName(int finger, const Translate& translate) {
 }
 
 std::string PressName(const CFingerPress& press, const Translate& translate) {
-    const std::string name = FingerName(press.finger, translate);
-    if (name.empty() || press.shiftFinger < 0) return name;
-    return Filled(
-        Translated(press.shiftFinger < kFingers / 2 ? text::kWithLeftShift : text::kWithRightShift,
-                   translate),
-        name);
+    std::string name = FingerName(press.finger, translate);
+    if (name.empty()) return name;
+    if (press.shiftFinger >= 0)
+        name = Filled(Translated(press.shiftFinger < kFingers / 2 ? text::kWithLeftShift
+                                                                  : text::kWithRightShift,
+                                 translate),
+                      name);
+    if (press.altGr) name = Filled(Translated(text::kWithAltGr, translate), name);
+    return name;
 }
 
 std::string KeyFingersName(const CKeyFingers& fingers, const Translate& translate) {

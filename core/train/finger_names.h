@@ -4,6 +4,7 @@
 // The finger guide's status line and the announcement of new keys both take them from here.
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace zav {
 
@@ -13,10 +14,12 @@ struct CTrainStep;
 inline constexpr int kThumb = 8;
 
 // One key press: the finger of the key (0..7 left to right, kThumb, -1 unknown) and, for a
-// shifted character, the little finger that holds Shift on the other hand (-1 none).
+// shifted character, the little finger that holds Shift on the other hand (-1 none); `altGr` when
+// AltGr is held too (the keyboard map knows it; the finger table does not).
 struct CFingerPress {
     int finger = -1;
     int shiftFinger = -1;
+    bool altGr = false;
     bool operator==(const CFingerPress&) const = default;
 };
 
@@ -35,6 +38,11 @@ CKeyFingers FingersOfCharacter(const CFingerLayout& layout, unsigned char code);
 
 // Turns a Spanish source text into the interface language; without one the text stays.
 using Translate = std::function<std::string(const char* source)>;
+
+// `source` through `translate`, or as it is without one.
+std::string Translated(const char* source, const Translate& translate);
+// `format` with %1 and %2 replaced in one pass, so that a value holding "%2" stays as it is.
+std::string Filled(std::string_view format, std::string_view one, std::string_view two = {});
 
 // Names in UTF-8; an unknown finger gives "".
 std::string FingerName(int finger, const Translate& translate = {});

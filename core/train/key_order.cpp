@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/course/course.h"
+#include "core/course/course_keys.h"
 #include "core/words/letters.h"
 
 namespace zav {
@@ -28,24 +28,10 @@ bool Has(std::string_view keys, char c) {
 std::vector<std::string> LetterGroups(const CCourse& course) {
     std::vector<std::string> groups;
     std::string order;
-    for (int s = 0; s < course.SectionCount(); ++s) {
-        const int first = course.SectionStart(s);
-        const int end = course.SectionStart(s + 1);
-        std::array<int, 256> lines{};  // exercises of the section that use each character
-        for (int e = first; e < end; ++e) {
-            std::array<bool, 256> seen{};
-            for (unsigned char c : course.ExerciseLine(e)) seen[c] = true;
-            for (int c = 0; c < 256; ++c) lines[c] += seen[c] ? 1 : 0;
-        }
-        const std::string opening = end > first ? course.ExerciseLine(first) : std::string();
+    for (const std::string& keys : SectionNewKeys(course)) {
         std::string group;
-        for (int e = first; e < end; ++e) {
-            for (unsigned char c : course.ExerciseLine(e)) {
-                const char key = static_cast<char>(c);
-                if (!IsPlainLetter(c) || Has(order, key) || Has(group, key)) continue;
-                if (lines[c] >= 2 || Has(opening, key)) group += key;
-            }
-        }
+        for (char key : keys)
+            if (IsPlainLetter(static_cast<unsigned char>(key))) group += key;
         order += group;
         if (!group.empty()) groups.push_back(group);
     }

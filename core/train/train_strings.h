@@ -30,6 +30,7 @@ inline constexpr const char* kFingerPairNames[] = {
 // %1: the finger of the key.
 inline constexpr char kWithLeftShift[] = QT_TRANSLATE_NOOP("ZAVType", "%1 + Mayús izquierda");
 inline constexpr char kWithRightShift[] = QT_TRANSLATE_NOOP("ZAVType", "%1 + Mayús derecha");
+inline constexpr char kWithAltGr[] = QT_TRANSLATE_NOOP("ZAVType", "%1 + Alt Gr");
 // %1: the finger (and Shift) of the dead key, %2: the finger of the letter.
 inline constexpr char kDeadKeyThen[] = QT_TRANSLATE_NOOP("ZAVType", "acento con %1, luego %2");
 // %1: the keys, "d, k"; %2: their fingers.

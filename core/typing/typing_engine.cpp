@@ -1,6 +1,5 @@
 #include "core/typing/typing_engine.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -49,14 +48,17 @@ std::string FormatCourseCaption(int number, const std::string& section, int plac
 }  // namespace
 
 CTypingEngine::CTypingEngine(CZAVTypeDoc& doc, ITypingListener& listener, IClock& clock)
-    : doc_(doc), listener_(listener), clock_(clock) {
+    : doc_(doc), listener_(listener), time_(clock) {
     lineSource_ = [this] { return doc_.course.ExerciseLine(doc_.exercise); };
 }
 
 void CTypingEngine::Character(int code) {
     if (code < 32 || code > 255) return;
-    // A key reaches the engine only with the focus; a paused clock goes on with it.
+    // A key reaches the engine only with the focus; a paused or idle clock goes on with it.
     ResumeClock();
+    clock_.Key(time_.Now());
+    if (idle_ && timed_) listener_.SetTicking(true);
+    idle_ = false;
     const auto typed = static_cast<unsigned char>(code);
     const std::size_t position = static_cast<std::size_t>(record_.letters);
 
@@ -96,7 +98,7 @@ void CTypingEngine::CorrectCharacter(unsigned char expected) {
     if (doc_.soundOn) listener_.PlaySound(Sound::Ok);
     if (expected == ' ') ++record_.words;
     ++doc_.stats.letterCorrect[expected];
-    keyTimes_.Correct(expected, clock_.Now());
+    keyTimes_.Correct(expected, clock_.Counted(time_.Now()));
     ++record_.letters;
     if (record_.letters == 1) StartTiming();
 }
@@ -115,39 +117,36 @@ void CTypingEngine::WrongCharacter(unsigned char typed) {
 }
 
 void CTypingEngine::StartTiming() {
-    start_ = clock_.Now();
+    clock_.Start(time_.Now());
     timed_ = true;
     listener_.SetTicking(true);
     listener_.MarkModified();
 }
 
-TimeStamp CTypingEngine::TurnNow() {
-    return paused_ ? pausedAt_ : clock_.Now();
+void CTypingEngine::Tick() {
+    ReportProgress();
+    if (timed_ && !idle_ && clock_.Idle(time_.Now())) {
+        idle_ = true;
+        listener_.SetTicking(false);
+    }
 }
 
 void CTypingEngine::PauseClock() {
-    if (!timed_ || paused_) return;
-    pausedAt_ = clock_.Now();
-    paused_ = true;
+    if (!timed_ || clock_.Paused()) return;
+    clock_.Pause(time_.Now());
     listener_.SetTicking(false);
     ReportProgress();
 }
 
 void CTypingEngine::ResumeClock() {
-    if (!paused_) return;
-    paused_ = false;
-    // The start moves on by the pause, so the elapsed time is still now minus start.
-    const TimeStamp now = clock_.Now();
-    const std::int64_t pause =
-        (now.seconds - pausedAt_.seconds) * 1000 + (now.milliseconds - pausedAt_.milliseconds);
-    const std::int64_t start =
-        start_.seconds * 1000 + start_.milliseconds + std::max<std::int64_t>(pause, 0);
-    start_ = {start / 1000, static_cast<int>(start % 1000)};
+    if (!clock_.Paused()) return;
+    clock_.Resume(time_.Now());
+    idle_ = false;
     if (timed_) listener_.SetTicking(true);
 }
 
 void CTypingEngine::ReportProgress() {
-    if (timed_) record_.duration = ElapsedHundredths(start_, TurnNow());
+    if (timed_) record_.duration = clock_.Elapsed(time_.Now());
     listener_.ShowTurnFigures(record_, turnNumber_);
 }
 
@@ -160,7 +159,7 @@ void CTypingEngine::FinishLine(bool recorded) {
     if (doc_.soundOn) listener_.PlaySound(Sound::Done);
     PushTurnHistory(record_.errors);
     if (recorded) {
-        record_.duration = ElapsedHundredths(start_, TurnNow());
+        record_.duration = clock_.Elapsed(time_.Now());
         record_.kind = doc_.kind;
         record_.exercise = doc_.exercise;
         doc_.AddTurn(record_);
@@ -223,7 +222,8 @@ void CTypingEngine::SetCourseCaption() {
 void CTypingEngine::BeginTurn() {
     listener_.SetTicking(false);
     timed_ = false;
-    paused_ = false;
+    idle_ = false;
+    clock_.Stop();
     record_.letters = 0;
     record_.errors = 0;
     record_.words = 0;

@@ -9,6 +9,7 @@
 #include "core/course/document.h"
 #include "core/typing/key_times.h"
 #include "core/typing/mark_set.h"
+#include "core/typing/turn_clock.h"
 #include "core/typing/typing_clock.h"
 
 namespace zav {
@@ -60,13 +61,16 @@ class CTypingEngine {
 
     // One typed character, as its Windows-1252 code; codes outside 32..255 do nothing.
     void Character(int code);
-    // A tick of the 250 ms timer while a turn is timed.
-    void Tick() { ReportProgress(); }
+    // A tick of the 250 ms timer while a turn is timed. Five seconds without a key stop the
+    // clock (CTurnClock) and the ticks with it, until the next key.
+    void Tick();
     // The view lost or regained the keyboard focus: a timed turn's clock stands still meanwhile,
     // so time spent in menus, dialogs or other windows never counts as typing time.
     void PauseClock();
     void ResumeClock();
-    bool ClockPaused() const { return paused_; }
+    bool ClockPaused() const { return clock_.Paused(); }
+    // The clock stopped for want of keys.
+    bool ClockIdle() const { return idle_; }
 
     // Starts the document's current exercise at turn 1.
     void StartExercise();
@@ -97,8 +101,6 @@ class CTypingEngine {
     void WrongCharacter(unsigned char typed);
     void StartTiming();
     void ReportProgress();
-    // The clock reading of the turn: now, or the moment it was paused.
-    TimeStamp TurnNow();
     // Ends the turn; `recorded` is false for an empty line, which leaves no record behind.
     void FinishLine(bool recorded);
     void SetCourseCaption();
@@ -106,18 +108,17 @@ class CTypingEngine {
 
     CZAVTypeDoc& doc_;
     ITypingListener& listener_;
-    IClock& clock_;
+    IClock& time_;
+    CTurnClock clock_;
     LineSource lineSource_;
 
     std::string sourceLine_;
     std::string typedText_;
     bool pendingError_ = false;
     bool timed_ = false;
-    bool paused_ = false;
-    TimeStamp pausedAt_;
+    bool idle_ = false;  // the ticks stopped with the clock for want of keys
     int turnNumber_ = 0;
     ITypingListener::TurnHistory turnHistory_{};
-    TimeStamp start_;
     CTurnRecord record_;
     CMarkSet currentMarks_;
     CMarkSet previousMarks_;

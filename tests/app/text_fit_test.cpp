@@ -3,6 +3,7 @@
 // same tests run once more at QT_SCALE_FACTOR=2 on a 1280×1024 screen (see CMakeLists.txt).
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
@@ -178,6 +179,20 @@ TEST(TextFit, TheWindowFitsItsScreen) {
         << t.Frame()->width() << "x" << t.Frame()->height() << " on " << screen.width() << "x"
         << screen.height();
     EXPECT_LE(t.Frame()->minimumSizeHint().width(), screen.width());
+    // The first-steps card too, with every line of it and its button.
+    ModalScript modal;
+    modal.Next([&screen](QDialog& card) {
+        EXPECT_TRUE(screen.contains(card.frameGeometry()))
+            << card.width() << "x" << card.height() << " on " << screen.width() << "x"
+            << screen.height();
+        for (const QLabel* label : card.findChildren<QLabel*>())
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                << label->objectName().toStdString();
+        EXPECT_TRUE(card.rect().contains(Child<QWidget>(card, "startButton")->geometry()));
+        card.accept();
+    });
+    Trigger(t.Frame(), "helpFirstSteps");
+    EXPECT_EQ(modal.seen, 1);
 }
 
 }  // namespace

@@ -306,6 +306,43 @@ TEST_F(EngineTest, ClockStandsStillWhileTheViewLacksTheFocus) {
     EXPECT_EQ(doc.stats.history[0].duration, 190);  // 1.10 + 0.50 + 0.30 s
 }
 
+// A learner who looks away for 20 seconds: the clock runs on for five, then stands until the
+// next key, and the key after the gap is timed with those five seconds only.
+TEST_F(EngineTest, ClockStopsAfterFiveSecondsWithoutAKey) {
+    Load("\tFila\nasdf\n");
+    clock.now = {1000, 0};
+    Type("a");
+    clock.now = {1000, 500};
+    Type("s");
+    clock.now = {1004, 0};
+    engine.Tick();
+    EXPECT_EQ(listener.figures.duration, 400);
+    EXPECT_TRUE(listener.ticking);
+    clock.now = {1006, 0};
+    engine.Tick();
+    EXPECT_EQ(listener.figures.duration, 550);  // stopped at the last key + 5 s
+    EXPECT_TRUE(engine.ClockIdle());
+    EXPECT_FALSE(listener.ticking);
+    clock.now = {1020, 500};
+    Type("x");  // any key, a wrong one too, sets the clock going
+    EXPECT_TRUE(listener.ticking);
+    clock.now = {1020, 800};
+    Type("d");
+    clock.now = {1021, 0};
+    engine.PauseClock();  // a pause while timed, then back: no idle gap is counted twice
+    clock.now = {1030, 0};
+    engine.ResumeClock();
+    clock.now = {1030, 100};
+    Type("f");
+    ASSERT_EQ(doc.stats.historyCount, 1);
+    EXPECT_EQ(doc.stats.history[0].duration, 0 + 50 + 500 + 30 + 20 + 10);
+    // The intervals of the keys leave out the same time: they add up to the turn's.
+    const CKeyTimes& keys = listener.keys;
+    EXPECT_EQ(keys['s'].milliseconds, 500);
+    EXPECT_EQ(keys['d'].milliseconds, 5000 + 300);
+    EXPECT_EQ(keys['f'].milliseconds, 200 + 100);
+}
+
 TEST(MarkSet, AddRefusesDuplicatesAndAFullSet) {
     CMarkSet set;
     EXPECT_TRUE(set.Add(3));

@@ -49,6 +49,7 @@ int main(int argc, char* argv[]) {
     zav::ui::CPrompts prompts;
     zav::ui::CZAVTypeApp tutor(
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()), prompts);
+    tutor.SetFirstStepsAtFirstStart(true);
     if (!tutor.Start(zav::ui::CZAVTypeApp::FileArgument(arguments),
                      zav::ui::CZAVTypeApp::WithoutFile::kLearner))
         return 1;

@@ -68,6 +68,9 @@ bool CZAVTypeApp::Start(const QString& file, WithoutFile without) {
         QApplication::setWindowIcon(PngIcon(files));
     });
     frame_->View()->setFocus();
+    // Last, over the window and after the learner's name: the card's own loop sets the icon
+    // queued above.
+    if (file.isEmpty() && firstSteps_) frame_->ShowFirstStepsOnce();
     return true;
 }
 

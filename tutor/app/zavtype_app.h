@@ -30,6 +30,10 @@ class CZAVTypeApp {
     // Makes the main window and opens `file` when one is given, else as `without` says, then
     // shows the window. False when start-up failed: the program ends with status 1.
     bool Start(const QString& file = QString(), WithoutFile without = WithoutFile::kNewDocument);
+    // Whether a start without a file shows the first-steps card to a user who has not seen it,
+    // after the name question of the first start. The program does; a tutor made by a test or a
+    // benchmark only when asked.
+    void SetFirstStepsAtFirstStart(bool show) { firstSteps_ = show; }
 
     // --help (-h) and --version (-v) are answered before Qt starts, so without a display; the
     // first of them before "--" counts.
@@ -55,6 +59,7 @@ class CZAVTypeApp {
     std::unique_ptr<CMainFrame> frame_;
     // Receives the companions' messages from start-up on; ends before the frame it serves.
     std::unique_ptr<CCompanions> companions_;
+    bool firstSteps_ = false;
 };
 
 }  // namespace zav::ui

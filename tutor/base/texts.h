@@ -298,3 +298,32 @@ inline QString Tr(const char* source) {
 }
 
 }  // namespace zav::ui
+
+// A first start that teaches: the first-steps card, the fingers named on the finger guide and
+// under the keyboard, and the new keys of a section.
+namespace zav::text {
+
+inline constexpr char kMenuFirstSteps[] = QT_TRANSLATE_NOOP("ZAVType", "&Primeros pasos");
+inline constexpr char kPromptFirstSteps[] = QT_TRANSLATE_NOOP(
+    "ZAVType", "Muestra cómo sentarse, dónde van los dedos y cómo cuenta el tutor");
+// The fingers in short, under the keyboard and on the finger guide.
+inline constexpr char kLittleFinger[] = QT_TRANSLATE_NOOP("ZAVType", "Meñique");
+inline constexpr char kRingFinger[] = QT_TRANSLATE_NOOP("ZAVType", "Anular");
+inline constexpr char kMiddleFinger[] = QT_TRANSLATE_NOOP("ZAVType", "Corazón");
+inline constexpr char kIndexFinger[] = QT_TRANSLATE_NOOP("ZAVType", "Índice");
+inline constexpr char kThumbs[] = QT_TRANSLATE_NOOP("ZAVType", "Pulgares");
+// The first-steps card. %1 and %2: the keys of the home row of the left and the right hand,
+// "A S D F" and "J K L Ñ"; %3 and %4: the keys with a bump, F and J.
+inline constexpr char kHomeRow[] = QT_TRANSLATE_NOOP(
+    "ZAVType",
+    "Apoye los dedos en la fila guía, la del medio: la mano izquierda en %1 y la derecha en %2. "
+    "Los pulgares, sobre la barra espaciadora. Las teclas %3 y %4 tienen un pequeño relieve: "
+    "búsquelas con los índices sin mirar. Cada dedo pulsa las teclas de su color y vuelve a "
+    "su sitio.");
+inline constexpr char kHomeRowPlain[] = QT_TRANSLATE_NOOP(
+    "ZAVType",
+    "Apoye los dedos en la fila guía, la del medio, con los índices sobre las dos teclas que "
+    "tienen un pequeño relieve; los pulgares, sobre la barra espaciadora. Cada dedo pulsa las "
+    "teclas de su color y vuelve a su sitio.");
+
+}  // namespace zav::text

@@ -30,6 +30,8 @@ class CFingerDlg : public QDialog {
     QPushButton* FingerButton(int finger) const;
     QPushButton* ThumbButton() const;
     QString Letter() const;
+    // The name under finger 0..7's box, or under the thumbs' bar for 8.
+    QString FingerName(int finger) const;
 
   signals:
     // The close box, Esc or Enter hid the guide: the frame clears its check mark.
@@ -40,6 +42,7 @@ class CFingerDlg : public QDialog {
 
   private:
     void OnRejected();
+    static void Colour(QPushButton* button, int finger);
 
     std::unique_ptr<Ui::CFingerDlg> ui_;
     std::array<QPushButton*, 8> fingers_{};

@@ -37,6 +37,7 @@ struct FrameActions {
     QAction* aboutDrillPlus = nullptr;
     QAction* helpIndex = nullptr;
     QAction* helpTips = nullptr;
+    QAction* helpFirstSteps = nullptr;
     QAction* appAbout = nullptr;
     QAction* webSite = nullptr;
 };

@@ -37,6 +37,7 @@ class CFrameBars : public QObject {
     QToolBar* ToolBar() const { return toolBar_; }
     CKeyboardDock* Keyboard() const { return keyboard_; }
     CExerciseBar* ExerciseBar() const { return exerciseBar_; }
+    CStatusPanes* Panes() const { return panes_; }
 
     // A new exercise: blank figures, the number of its first turn, no error level.
     void ClearTurnFigures(int turnNumber);

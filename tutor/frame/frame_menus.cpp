@@ -110,6 +110,7 @@ void CFrameMenus::CreateHelpMenus(QMainWindow& frame) {
     QMenu* help = frame.menuBar()->addMenu(Tr(text::kMenuHelp));
     a.helpIndex = Add(help, text::kMenuHelpPage, "helpIndex");
     a.helpTips = Add(help, text::kMenuTips, "helpTips");
+    a.helpFirstSteps = Add(help, text::kMenuFirstSteps, "helpFirstSteps");
     a.appAbout = Add(help, text::kMenuAbout, "appAbout");
     a.webSite = Add(help, text::kMenuWebSite, "webSite");
     // The companions' commands work once the companions attach and connect them.

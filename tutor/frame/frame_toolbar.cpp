@@ -43,6 +43,7 @@ constexpr Command kCommands[] = {
     {&FrameActions::viewSettings, text::kPromptSettings, nullptr, nullptr},
     {&FrameActions::viewFingers, text::kPromptFingers, nullptr, nullptr},
     {&FrameActions::helpTips, text::kPromptTips, nullptr, nullptr},
+    {&FrameActions::helpFirstSteps, text::kPromptFirstSteps, nullptr, nullptr},
 };
 
 void SetPrompt(QAction* action, const char* prompt) {

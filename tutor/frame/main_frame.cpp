@@ -20,6 +20,7 @@
 #include "tutor/frame/learner_place.h"
 #include "tutor/frame/recent_files.h"
 #include "tutor/frame/recent_files_menu.h"
+#include "tutor/frame/typing_hints.h"
 #include "tutor/frame/window_place.h"
 #include "tutor/keyboard/keyboard_dock.h"
 #include "tutor/stats/journal_link.h"
@@ -47,6 +48,7 @@ CMainFrame::CMainFrame(const CConfig& config, CDocumentHost& documents, CPrompts
     menus_ = std::make_unique<CFrameMenus>(*this, config_);
     recentMenu_ = new CRecentFilesMenu(menus_->FileMenu(), menus_->ExitSeparator(), recent_);
     bars_ = new CFrameBars(*this, Actions(), *view_, documents_.Document());
+    new CTypingHints(*view_, *bars_, fingerTable_, documents_.Document());
     dialogs_ = new CFrameDialogs(*this, prompts_, fingerTable_, documents_.Document());
     fingerGuide_ = new CFingerGuide(*this, fingerTable_, *view_);
     place_ = new CMainWindowPlace(*this);
@@ -88,6 +90,7 @@ void CMainFrame::ConnectCommands() {
         {a.exercisePractice, &CMainFrame::OnPractice},
         {a.autoAdvance, &CMainFrame::OnAutoAdvance},
         {a.appAbout, &CMainFrame::OnAppAbout},
+        {a.helpFirstSteps, &CMainFrame::OnFirstSteps},
         {a.exerciseSpeedTest, &CMainFrame::OnSpeedTest},
     };
     for (const auto& command : commands)

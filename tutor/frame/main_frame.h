@@ -52,6 +52,8 @@ class CMainFrame : public QMainWindow, public IDocumentViews {
 
     // Opens `file` as if chosen with "Abrir..": prompts to save first.
     void OpenFile(const QString& file);
+    // The first-steps card, once per user: at the first start of all without a file.
+    void ShowFirstStepsOnce();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -73,6 +75,7 @@ class CMainFrame : public QMainWindow, public IDocumentViews {
     void OnLoadCourse();
     void OnReport();
     void OnAppAbout();
+    void OnFirstSteps();
     // "Ejercicio" and the sound switch
     void OnPractice();
     void OnAutoAdvance();

@@ -50,8 +50,25 @@ bool CStatusPanes::PlatformReportsLocks() {
 }
 
 void CStatusPanes::OnMessageChanged(const QString& message) {
-    // A prompt that ends leaves the idle text behind.
-    if (message.isEmpty()) bar_->showMessage(Tr(text::kIdlePrompt));
+    // A prompt that ends leaves the idle text or the hint behind.
+    if (message.isEmpty()) bar_->showMessage(OwnText());
+}
+
+QString CStatusPanes::OwnText() const {
+    return hint_.isEmpty() ? Tr(text::kIdlePrompt) : hint_;
+}
+
+void CStatusPanes::SetHint(const QString& hint) {
+    if (hint == hint_) return;
+    // A prompt that is up stays; the hint shows when it ends.
+    const bool own = bar_->currentMessage() == OwnText();
+    hint_ = hint;
+    if (own) bar_->showMessage(OwnText());
+    const int width = hint.isEmpty() ? 0 : bar_->fontMetrics().horizontalAdvance(hint);
+    if (width > hintWidth_ || hint.isEmpty()) {
+        hintWidth_ = width;
+        FitCaption();
+    }
 }
 
 void CStatusPanes::SetExercise(const QString& caption) {
@@ -71,7 +88,7 @@ void CStatusPanes::FitCaption() {
                      bar_->fontMetrics().horizontalAdvance(Tr(text::kIdlePrompt))};
     }
     const int full = measured_.captionWidth + chrome;
-    const int prompt = measured_.promptWidth;
+    const int prompt = std::max(measured_.promptWidth, hintWidth_);
     int width = std::max(full, exercise_->minimumWidth());
     if (exercise_->isVisible() && exercise_->x() > 0) {
         const int room = exercise_->x() + exercise_->width() - 8 - prompt;

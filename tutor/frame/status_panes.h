@@ -21,6 +21,9 @@ class CStatusPanes : public QObject {
 
     void SetExercise(const QString& caption);
     void SetAuto(bool on);
+    // What the first pane shows instead of the idle text while no prompt is up, such as the
+    // finger for the next key while the user types; empty gives the idle text back.
+    void SetHint(const QString& hint);
     // A key event with the platform's modifier bits; the lock panes follow it.
     void TrackLocks(const QKeyEvent& event);
 
@@ -39,6 +42,8 @@ class CStatusPanes : public QObject {
   private:
     void OnMessageChanged(const QString& message);
     void FitCaption();
+    // The hint, or the idle text without one.
+    QString OwnText() const;
 
     QStatusBar* bar_;
     QLabel* exercise_;
@@ -46,6 +51,7 @@ class CStatusPanes : public QObject {
     QLabel* num_;
     QLabel* auto_;
     QString caption_;
+    QString hint_;
     // The widths of the caption and the idle text in the fonts they were measured in: the pane
     // moves and resizes many times as the window is laid out, and measuring text means shaping
     // it again each time.
@@ -55,6 +61,9 @@ class CStatusPanes : public QObject {
         int captionWidth = 0;
         int promptWidth = 0;
     } measured_;
+    // The width of the longest hint since the hints began: the caption makes room for it once,
+    // not at every key.
+    int hintWidth_ = 0;
 };
 
 }  // namespace zav::ui

@@ -32,7 +32,8 @@ void CKeyHeatMap::ShowValues(const std::vector<std::optional<double>>& values, d
     SetLegend({{HeatColor(0), HeatColor(0.5), HeatColor(1)},
                QStringLiteral("0 %1").arg(unit),
                QStringLiteral("%1 %2").arg(QString::number(high, 'g', 6), unit),
-               caption});
+               caption,
+               {}});
 }
 
 void CKeyHeatMap::ShowTotals(const std::vector<KeyTotals>& totals, double scale,

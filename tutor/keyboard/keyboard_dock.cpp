@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QThreadPool>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/base/strings.h"
 #include "core/fingers/finger_layout.h"
@@ -76,6 +77,10 @@ CKeyboardDock::CKeyboardDock(QWidget* parent)
     auto* content = new QWidget(this);
     ui_->setupUi(content);
     setWidget(content);
+    // The banner's row and the legend from the start: the keys and the window around them never
+    // move when the map arrives or news comes and goes.
+    ui_->keyboard->ReserveBanner();
+    ui_->keyboard->SetLegend(CKeyboardWidget::FingerLegend());
     connect(&builder_, &QFutureWatcher<MapPointer>::finished, this, &CKeyboardDock::OnMapBuilt);
 }
 
@@ -178,12 +183,35 @@ void CKeyboardDock::SetMap(MapPointer map) {
     }
     map_ = fingered;
     ui_->keyboard->SetMap(map_);
-    std::vector<QColor> fills(map_->Keys().size());
-    for (std::size_t key = 0; key < fills.size(); ++key)
-        fills[key] = CKeyboardWidget::FingerColor(map_->Finger(static_cast<int>(key)));
-    ui_->keyboard->SetKeyFills(std::move(fills));
+    ui_->keyboard->ShowFingerColours();
+    MarkNewKeys();
     Relight();
     emit mapChanged(map_);
+}
+
+void CKeyboardDock::ShowNewKeys(const QString& text, const std::string& characters, bool shift) {
+    ui_->keyboard->SetBanner(text);
+    newKeys_ = text.isEmpty() ? std::string() : characters;
+    newShift_ = !text.isEmpty() && shift;
+    MarkNewKeys();
+}
+
+QString CKeyboardDock::NewKeysText() const {
+    return ui_->keyboard->Banner();
+}
+
+void CKeyboardDock::MarkNewKeys() {
+    if (!map_) return;
+    std::vector<int> keys;
+    const auto add = [&keys](int key) {
+        if (key >= 0 && std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+    };
+    // The keys pressed for each character, a dead key too; not the Shift or AltGr held.
+    for (unsigned char c : newKeys_)
+        for (const KeyStroke& stroke : map_->Sequence(c)) add(stroke.key);
+    if (newShift_)
+        for (const char* shift : {"LFSH", "RTSH"}) add(map_->KeyIndex(shift));
+    ui_->keyboard->SetMarkedKeys(std::move(keys));
 }
 
 void CKeyboardDock::WatchKeys(QWidget* view) {

@@ -53,6 +53,10 @@ class CKeyboardDock : public QDockWidget {
     void ShowNext(char next, const std::string& line);
     // After every typed character: a wrong one flashes its key.
     void AfterCharacter(const CTypingEngine& engine);
+    // The keys a section brings in, in words above the keys and ringed on them: the keys of
+    // `characters` (Windows-1252) and, with `shift`, both Shift keys. An empty text clears them.
+    void ShowNewKeys(const QString& text, const std::string& characters, bool shift);
+    QString NewKeysText() const;
 
     CKeyboardWidget* Keyboard() const;
     // The text of the mark for a character no key types; empty while none shows.
@@ -75,12 +79,16 @@ class CKeyboardDock : public QDockWidget {
     void StartPendingBuild();
     void Relight();
     void ApplyFingers();
+    // Rings the new keys on the map shown now.
+    void MarkNewKeys();
 
     std::unique_ptr<Ui::CKeyboardDock> ui_;
     QFutureWatcher<MapPointer> builder_;
     const CFingerLayout* fingers_ = nullptr;
     MapPointer map_;
     std::string line_;
+    std::string newKeys_;
+    bool newShift_ = false;
     std::set<unsigned char> marked_;
     char next_ = 0;
     bool deadDown_ = false;

@@ -9,18 +9,27 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "tutor/base/texts.h"
+
 namespace zav::ui {
 namespace {
 
 constexpr double kKeysWide = 15;
 constexpr double kRows = 5;
 constexpr double kLegendRows = 0.9;
+constexpr double kSwatchRows = 0.6;
+constexpr double kBannerRows = 0.7;
 const QColor kBackground(0x3a, 0x3f, 0x47);
 const QColor kNeutral(0xe6, 0xe6, 0xe6);
 const QColor kLit(0x1d, 0x5c, 0xc4);
 const QColor kHeld(0x8d, 0xb3, 0xef);
 const QColor kWrong(0xd6, 0x35, 0x35);
 const QColor kDeadText(0xb0, 0x3a, 0x00);
+const QColor kMarkRing(0xff, 0x8a, 0x00);
+// The keys with a bump for the index fingers: F and J on a QWERTY keyboard.
+bool HasBump(const KeyCap& cap) {
+    return cap.name == "AC04" || cap.name == "AC07";
+}
 
 QString RoleText(KeyRole role, bool altGr) {
     switch (role) {
@@ -76,10 +85,61 @@ QColor CKeyboardWidget::FingerColor(int finger) {
     return finger >= 0 && finger < 9 ? kColors[finger] : kNeutral;
 }
 
+KeyLegend CKeyboardWidget::FingerLegend() {
+    // Short names: the colour and the place in the row tell the hand.
+    const char* const names[] = {text::kLittleFinger, text::kRingFinger, text::kMiddleFinger,
+                                 text::kIndexFinger,  text::kThumbs,     text::kIndexFinger,
+                                 text::kMiddleFinger, text::kRingFinger, text::kLittleFinger};
+    const int fingers[] = {0, 1, 2, 3, 8, 4, 5, 6, 7};
+    KeyLegend legend;
+    for (int i = 0; i < 9; ++i) legend.swatches.emplace_back(FingerColor(fingers[i]), Tr(names[i]));
+    return legend;
+}
+
+void CKeyboardWidget::ShowFingerColours() {
+    std::vector<QColor> fills(map_ ? map_->Keys().size() : 0);
+    for (std::size_t key = 0; key < fills.size(); ++key)
+        fills[key] = FingerColor(map_->Finger(static_cast<int>(key)));
+    fills_ = std::move(fills);
+    SetLegend(FingerLegend());
+}
+
+void CKeyboardWidget::SetMarkedKeys(std::vector<int> keys) {
+    if (keys == marked_) return;
+    std::vector<int> changed = marked_;
+    marked_ = std::move(keys);
+    changed.insert(changed.end(), marked_.begin(), marked_.end());
+    DrawKeys(changed);
+}
+
+void CKeyboardWidget::ReserveBanner() {
+    bannerRow_ = true;
+    updateGeometry();
+    DrawAll();
+}
+
+void CKeyboardWidget::SetBanner(const QString& text) {
+    if (text == banner_) return;
+    banner_ = text;
+    update(BannerArea());
+}
+
+QRect CKeyboardWidget::LegendArea() const {
+    const double top = origin_.y() + kRows * unit_;
+    return QRectF(0, top, width(), height() - top).toAlignedRect();
+}
+
+QRect CKeyboardWidget::BannerArea() const {
+    if (!bannerRow_) return {};
+    return QRectF(0, origin_.y() - unit_ * kBannerRows, width(), unit_ * kBannerRows)
+        .toAlignedRect();
+}
+
 void CKeyboardWidget::SetMap(std::shared_ptr<const CKeyboardMap> map) {
     map_ = std::move(map);
     fills_.clear();
     lit_.clear();
+    marked_.clear();
     tips_.clear();
     main_ = following_ = flashed_ = -1;
     DrawAll();
@@ -111,6 +171,7 @@ void CKeyboardWidget::Flash(int key) {
 
 void CKeyboardWidget::SetLegend(const KeyLegend& legend) {
     legend_ = legend;
+    updateGeometry();
     DrawAll();
 }
 
@@ -157,10 +218,23 @@ void CKeyboardWidget::resizeEvent(QResizeEvent* event) {
     DrawAll();
 }
 
+double CKeyboardWidget::Rows() const {
+    const double legend = !legend_.swatches.empty() ? kSwatchRows
+                          : !legend_.stops.empty()  ? kLegendRows
+                                                    : 0;
+    return kRows + legend + (bannerRow_ ? kBannerRows : 0);
+}
+
+QSize CKeyboardWidget::sizeHint() const {
+    return {640, 220 + qRound((Rows() - kRows) * 22)};
+}
+
 void CKeyboardWidget::DrawAll() {
-    const double rows = kRows + (legend_.stops.empty() ? 0 : kLegendRows);
+    const double banner = bannerRow_ ? kBannerRows : 0;
+    const double rows = Rows();
     unit_ = std::max(4.0, std::min((width() - 8) / kKeysWide, (height() - 8) / rows));
-    origin_ = QPointF((width() - unit_ * kKeysWide) / 2, (height() - unit_ * rows) / 2);
+    origin_ =
+        QPointF((width() - unit_ * kKeysWide) / 2, (height() - unit_ * rows) / 2 + unit_ * banner);
     update();
 }
 
@@ -185,7 +259,29 @@ void CKeyboardWidget::Paint(QPainter& p, const QRegion& area) const {
     if (map_)
         for (int key = 0; key < static_cast<int>(map_->Keys().size()); ++key)
             if (area.intersects(KeyArea(key))) DrawKeyFace(p, key, LookOf(key));
-    DrawLegend(p);
+    // A keystroke's repaint of a few keys leaves the texts of the legend and the banner be.
+    if (map_ && area.intersects(LegendArea())) DrawLegend(p);
+    if (area.intersects(BannerArea())) DrawBanner(p);
+}
+
+// The news in a green band across the keyboard's width, centred over the keys.
+void CKeyboardWidget::DrawBanner(QPainter& p) const {
+    if (banner_.isEmpty()) return;
+    QFont font = this->font();
+    font.setPixelSize(std::max(8, qRound(unit_ * 0.34)));
+    font.setBold(true);
+    p.setFont(font);
+    const QFontMetricsF metrics(font);
+    const double room = unit_ * kKeysWide;
+    const QString text = metrics.elidedText(banner_, Qt::ElideRight, room - unit_ * 0.6);
+    const double wide = metrics.horizontalAdvance(text) + unit_ * 0.6;
+    const QRectF band((width() - wide) / 2, origin_.y() - unit_ * (kBannerRows - 0.04), wide,
+                      unit_ * (kBannerRows - 0.14));
+    p.setPen(QPen(QColor(0x7f, 0xc0, 0x6a), 1));
+    p.setBrush(QColor(0xe4, 0xf4, 0xdc));
+    p.drawRoundedRect(band, band.height() / 2, band.height() / 2);
+    p.setPen(QColor(0x1f, 0x4a, 0x14));
+    p.drawText(band, Qt::AlignCenter, text);
 }
 
 QImage CKeyboardWidget::Rendered() const {
@@ -220,9 +316,22 @@ void CKeyboardWidget::DrawKeyFace(QPainter& p, int key, Look look) const {
     p.setBrush(fill);
     p.setPen(QPen(fill.darker(lit ? 160 : 125), penWidth));
     p.drawPath(shape);
+    if (look == Look::Plain && std::find(marked_.begin(), marked_.end(), key) != marked_.end()) {
+        const double ring = std::max(2.0, unit_ * 0.07);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kMarkRing, ring));
+        p.drawRoundedRect(box.adjusted(ring, ring, -ring, -ring), radius, radius);
+    }
 
     const bool strong = lit || look == Look::Wrong;
     const QColor ink = strong ? Qt::white : QColor(0x20, 0x20, 0x20);
+    if (HasBump(cap)) {
+        // The small ridge that the index fingers feel without looking.
+        const QPointF middle(box.center().x(), box.bottom() - unit_ * 0.15);
+        p.setPen(QPen(strong ? ink : fill.darker(170), std::max(2.0, unit_ * 0.07), Qt::SolidLine,
+                      Qt::RoundCap));
+        p.drawLine(middle - QPointF(unit_ * 0.1, 0), middle + QPointF(unit_ * 0.1, 0));
+    }
     // Every key starts from the widget's font: one key's bold number must not reach the next.
     QFont font = this->font();
     font.setPixelSize(std::max(6, qRound(unit_ * 0.3)));
@@ -282,8 +391,9 @@ void CKeyboardWidget::DrawKeyFace(QPainter& p, int key, Look look) const {
 }
 
 void CKeyboardWidget::DrawLegend(QPainter& p) const {
-    if (legend_.stops.empty()) return;
     const double top = origin_.y() + kRows * unit_ + unit_ * 0.2;
+    if (!legend_.swatches.empty()) return DrawSwatches(p, top);
+    if (legend_.stops.empty()) return;
     const double left = origin_.x() + unit_ * 3, wide = unit_ * 9, high = unit_ * 0.3;
     QLinearGradient gradient(left, 0, left + wide, 0);
     const int n = static_cast<int>(legend_.stops.size());
@@ -302,6 +412,31 @@ void CKeyboardWidget::DrawLegend(QPainter& p) const {
     p.drawText(QRectF(left + wide + unit_ * 0.1, band.top(), unit_ * 3, band.height()),
                Qt::AlignLeft | Qt::AlignVCenter, legend_.high);
     p.drawText(QRectF(left, top + high, wide, unit_ * 0.4), Qt::AlignCenter, legend_.caption);
+}
+
+// One row under the keys: a swatch of each colour and its name, centred.
+void CKeyboardWidget::DrawSwatches(QPainter& p, double top) const {
+    QFont font = this->font();
+    font.setPixelSize(std::max(7, qRound(unit_ * 0.3)));
+    p.setFont(font);
+    const QFontMetricsF metrics(font);
+    const double chip = unit_ * 0.32, gap = unit_ * 0.12, space = unit_ * 0.3;
+    double width = -space;
+    for (const auto& [colour, name] : legend_.swatches)
+        width += chip + gap + metrics.horizontalAdvance(name) + space;
+    double x = origin_.x() + (unit_ * kKeysWide - width) / 2;
+    const double middle = top + unit_ * 0.2;
+    for (const auto& [colour, name] : legend_.swatches) {
+        p.setPen(QPen(colour.darker(125), 1));
+        p.setBrush(colour);
+        p.drawRoundedRect(QRectF(x, middle - chip / 2, chip, chip), chip * 0.25, chip * 0.25);
+        x += chip + gap;
+        const double wide = metrics.horizontalAdvance(name);
+        p.setPen(QColor(0xee, 0xee, 0xee));
+        p.drawText(QRectF(x, middle - unit_ * 0.3, wide + 1, unit_ * 0.6),
+                   Qt::AlignLeft | Qt::AlignVCenter, name);
+        x += wide + space;
+    }
 }
 
 void CKeyboardWidget::paintEvent(QPaintEvent* event) {

@@ -17,10 +17,12 @@ class QTimer;
 
 namespace zav::ui {
 
-// A colour scale under the keys: the colours from low to high and the texts at both ends.
+// What the colours mean, under the keys: a colour scale (the colours from low to high and the
+// texts at both ends), or swatches each named in words.
 struct KeyLegend {
     std::vector<QColor> stops;
     QString low, high, caption;
+    std::vector<std::pair<QColor, QString>> swatches;
 };
 
 class CKeyboardWidget : public QWidget {
@@ -42,6 +44,17 @@ class CKeyboardWidget : public QWidget {
     void Flash(int key);
     void SetLegend(const KeyLegend& legend);
     void SetToolTips(std::vector<QString> tips);
+    // Every key in its finger's colour, with the legend that names the fingers.
+    void ShowFingerColours();
+    // Keys ringed in orange, to be noticed: new keys, the keys where the fingers rest. A lit or
+    // flashed key shows its light instead.
+    void SetMarkedKeys(std::vector<int> keys);
+    const std::vector<int>& Marked() const { return marked_; }
+    // A row above the keys for a line of news, such as the keys a section brings in. It is kept
+    // while empty, so that the keys and the window around never move when news comes and goes.
+    void ReserveBanner();
+    void SetBanner(const QString& text);
+    const QString& Banner() const { return banner_; }
 
     int FlashedKey() const { return flashed_; }
     const std::vector<int>& Highlighted() const { return lit_; }
@@ -50,11 +63,14 @@ class CKeyboardWidget : public QWidget {
     // The keyboard as painted now, for the tests and the pictures of the documentation.
     QImage Rendered() const;
 
-    QSize sizeHint() const override { return {640, 220}; }
+    // Keys of about 40 pixels; the rows of the banner and the legend take a little from them.
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {300, 110}; }
 
     // The soft colour of finger 0..7 (8: the thumbs) used for the keys of that finger.
     static QColor FingerColor(int finger);
+    // The fingers' colours named, left little finger to right little finger, thumbs between.
+    static KeyLegend FingerLegend();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,6 +80,8 @@ class CKeyboardWidget : public QWidget {
   private:
     // The keys' size and place for the widget's size, then a repaint of everything.
     void DrawAll();
+    // The height in keys: the five rows and those of the legend and the banner.
+    double Rows() const;
     // Asks for the repaint of `keys` only.
     void DrawKeys(const std::vector<int>& keys);
     // Paints what lies in `area`.
@@ -76,13 +94,20 @@ class CKeyboardWidget : public QWidget {
     QRect KeyArea(int key) const;
     void DrawKeyFace(QPainter& p, int key, Look look) const;
     void DrawLegend(QPainter& p) const;
+    void DrawSwatches(QPainter& p, double top) const;
+    void DrawBanner(QPainter& p) const;
+    QRect BannerArea() const;
+    QRect LegendArea() const;
     int KeyAt(const QPoint& point) const;
 
     std::shared_ptr<const CKeyboardMap> map_;
     std::vector<QColor> fills_;
     std::vector<int> lit_;
+    std::vector<int> marked_;
     int main_ = -1, following_ = -1, flashed_ = -1;
     KeyLegend legend_;
+    QString banner_;
+    bool bannerRow_ = false;
     std::vector<QString> tips_;
     QTimer* flashTimer_;
     double unit_ = 40;

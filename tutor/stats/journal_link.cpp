@@ -115,11 +115,9 @@ void CJournalLink::PathChanged(const QString& path) {
 void CJournalLink::UseLearner(const std::string& name, const QString& path) {
     learner_ = name;
     path_ = path;
-    Post([this, name, file = path.toStdString()] {
-        session_->Named(name, file);
-        const JournalReport report = session_->Flush();
-        Answer([this, report] { Report(report); });
-    });
+    // Bound with the first turn written, as any document: the journal opens at first use, not
+    // while the tutor starts.
+    Post([this, name, file = path.toStdString()] { session_->Named(name, file); });
 }
 
 void CJournalLink::AddTurn(const CTurnRecord& record, const CKeyTimes& keys,
