@@ -19,18 +19,6 @@
 namespace zav::testing {
 namespace {
 
-// Points the tutor's data folder at `folder` for one test.
-class DataHome {
-  public:
-    explicit DataHome(const QString& folder) : old_(qgetenv("XDG_DATA_HOME")) {
-        qputenv("XDG_DATA_HOME", folder.toLocal8Bit());
-    }
-    ~DataHome() { qputenv("XDG_DATA_HOME", old_); }
-
-  private:
-    QByteArray old_;
-};
-
 std::filesystem::path JournalFile(const FrameFixture& t) {
     return t.Path("data/zavtype/journal.sqlite").toStdString();
 }

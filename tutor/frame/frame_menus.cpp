@@ -91,6 +91,7 @@ void CFrameMenus::CreateExerciseMenu(QMainWindow& frame, const CConfig& config, 
     a.exerciseRestart = Add(exercise, text::kMenuRestart, "exerciseRestart");
     a.exerciseJump = Add(exercise, text::kMenuJump, "exerciseJump");
     a.exercisePractice = Add(exercise, text::kMenuPractice, "exercisePractice");
+    a.exerciseSpeedTest = Add(exercise, text::kMenuSpeedTest, "exerciseSpeedTest");
     exercise->addSeparator();
     a.autoAdvance = Add(exercise, text::kMenuAutoAdvance, "autoAdvance");
     a.autoAdvance->setCheckable(true);

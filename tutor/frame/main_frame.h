@@ -15,6 +15,7 @@ class CFingerGuide;
 class CFrameBars;
 class CFrameDialogs;
 class CFrameMenus;
+class CFrameSpeedTests;
 class CJournalLink;
 class CLearnerPlace;
 class CMainWindowPlace;
@@ -41,6 +42,7 @@ class CMainFrame : public QMainWindow, public IDocumentViews {
     CFrameBars& Bars() const { return *bars_; }
     CFrameDialogs& Dialogs() const { return *dialogs_; }
     CJournalLink& Journal() const { return *journal_; }
+    CFrameSpeedTests& SpeedTests() const { return *speedTests_; }
     CLearnerPlace& Learners() const { return *learners_; }
 
     // IDocumentViews
@@ -78,6 +80,7 @@ class CMainFrame : public QMainWindow, public IDocumentViews {
     void OnPractice();
     void OnAutoAdvance();
     void OnSoundSwitch(bool on);
+    void OnSpeedTest();
     // The answers of the dialogs.
     void OnSettingsApplied();
     void OnLayoutApplied(int layoutIndex);
@@ -95,6 +98,7 @@ class CMainFrame : public QMainWindow, public IDocumentViews {
     CFrameDialogs* dialogs_ = nullptr;
     CFingerGuide* fingerGuide_ = nullptr;
     CMainWindowPlace* place_ = nullptr;
+    CFrameSpeedTests* speedTests_ = nullptr;
     std::unique_ptr<CJournalLink> journal_;
     CLearnerPlace* learners_ = nullptr;
 };

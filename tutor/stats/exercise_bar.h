@@ -1,6 +1,8 @@
 #pragma once
 // The exercise bar docked under the view: the large disc of the turn in progress, the turn's
 // figures, its error letters, the number of the turn and four small discs for the last turns.
+// Each speed's label and tooltip say what it counts: letters, spaces (the words of "ppm") and
+// key presses (the "pulsaciones por minuto" of typing schools).
 #include <QDockWidget>
 #include <array>
 #include <memory>
@@ -27,6 +29,7 @@ class CExerciseBar : public QDockWidget {
         ErrorPercent,
         LettersPerMinute,
         WordsPerMinute,
+        KeystrokesPerMinute,
         ErrorLetters,
         TurnNumber,
         kFieldCount
