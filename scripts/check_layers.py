@@ -35,7 +35,8 @@ tutor/typing        tutor/base
 tutor/keyboard      tutor/base
 tutor/stats         tutor/base
 tutor/dialogs       tutor/keyboard tutor/stats
-tutor/frame         tutor/dialogs tutor/typing
+tutor/speedtest     tutor/stats tutor/typing
+tutor/frame         tutor/dialogs tutor/typing tutor/speedtest
 tutor/companion     tutor/frame
 tutor/app           tutor/companion
 helpviewer          shared

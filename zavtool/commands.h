@@ -16,5 +16,6 @@ int RunCheck(Args args);
 int RunImport(Args args);
 int RunJournal(Args args);
 int RunTrain(Args args);
+int RunTests(Args args);
 
 }  // namespace zav::tool

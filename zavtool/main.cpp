@@ -67,6 +67,10 @@ constexpr Command kCommands[] = {
          "zavtool",
          "train --keys LETRAS [--weak LETRAS] [--count N] [--seed N]   líneas de entrenamiento"),
      RunTrain},
+    {"tests",
+     QT_TRANSLATE_NOOP("zavtool",
+                       "tests [--learner NOMBRE] [--csv] [--journal RUTA]   pruebas de velocidad"),
+     RunTests},
 };
 
 void PrintHelp(std::FILE* to) {

@@ -43,9 +43,12 @@ inline constexpr char kGradeBien[] = "Bien";
 inline constexpr char kGradeRegular[] = "Regular";
 inline constexpr char kGradeMal[] = "Mal";
 inline constexpr char kRowError[] = "ERROR";
-// The statistics graphs: the history table's header and the speed tab's caption.
-inline constexpr char kHistoryHeader[] = "Ec\terrs\ttiempo\t%err\tppm\tlpm\tErrs";
-inline constexpr char kSpeedCaption[] = "Palabras por minuto (total)";
+// The statistics graphs: the history table's header.
+inline constexpr char kHistoryHeader[] = "Ec\terrs\ttiempo (cs)\t%err\tppm\tlpm\tErrs";
+// The "Velocidad" chart: its caption (the figure and "lpm" follow) and its time axis.
+inline constexpr char kSpeedCaption[] = "Letras por minuto de cada intento; en total: ";
+inline constexpr char kSpeedOlder[] = "anteriores";
+inline constexpr char kSpeedNewest[] = "\xfaltimo";
 // The evaluation report's pieces, in the order they are written.
 inline constexpr char kReportHead[] =
     "<html><head><title>ZAV Type : Informe de Evaluaci\xf3n</title></head>"

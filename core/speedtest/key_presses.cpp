@@ -44,4 +44,13 @@ int KeyPresses(unsigned char code, const CKeyboardMap* map) {
     return presses;
 }
 
+int KeyPresses(const CKeyTimes& keys, const CKeyboardMap* map) {
+    int presses = 0;
+    for (int code = 0; code < 256; ++code) {
+        const int correct = keys[static_cast<unsigned char>(code)].correct;
+        if (correct > 0) presses += correct * KeyPresses(static_cast<unsigned char>(code), map);
+    }
+    return presses;
+}
+
 }  // namespace zav

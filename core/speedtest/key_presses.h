@@ -3,6 +3,7 @@
 // pressed counts, Shift and AltGr included, and a dead key counts as a press of its own. So a
 // capital takes two presses, "á" two (the accent's dead key, then the vowel), "Á" three.
 #include "core/keyboard/keyboard_map.h"
+#include "core/typing/key_times.h"
 
 namespace zav {
 
@@ -17,5 +18,8 @@ int KeyPresses(unsigned char code, const CKeyboardMap* map);
 // 3 (the dead key needs Shift), their capitals 4; a spacing accent (´ ` ^ ¨) is its dead key and
 // the space bar. Every other character, ñ, ç, ¡, º and the digits among them, 1.
 int SpanishKeyPresses(unsigned char code);
+
+// The presses of the characters typed correctly in an exercise turn, for its keystrokes a minute.
+int KeyPresses(const CKeyTimes& keys, const CKeyboardMap* map);
 
 }  // namespace zav

@@ -5,7 +5,7 @@
 
 namespace zav {
 
-TurnFigureTexts FormatTurnFigures(const CTurnRecord& record, int turnNumber) {
+TurnFigureTexts FormatTurnFigures(const CTurnRecord& record, int turnNumber, int keyPresses) {
     TurnFigureTexts t;
     t.duration = FormatFixed(record.duration * 0.01, 4, 3);
     t.letters = std::to_string(record.letters);
@@ -14,6 +14,8 @@ TurnFigureTexts FormatTurnFigures(const CTurnRecord& record, int turnNumber) {
     t.errorPercent = std::to_string(ErrorPercent(record)) + '%';
     t.lettersPerMinute = FormatFixed(LettersPerMinute(record), 4, 0);
     t.wordsPerMinute = FormatFixed(WordsPerMinute(record), 3, 0);
+    t.keystrokesPerMinute =
+        FormatFixed(record.duration > 0 ? keyPresses * 6000.0 / record.duration : 0.0, 4, 0);
     t.errorLetters = record.errorLetters;
     t.turnNumber = std::to_string(turnNumber);
     return t;

@@ -9,22 +9,24 @@
 namespace zav {
 
 struct TurnFigureTexts {
-    std::string duration;          // seconds, "%4.3f"
-    std::string letters;           // "%d"
-    std::string words;             // "%d"
-    std::string errors;            // "%d"
-    std::string errorPercent;      // "%d%%"
-    std::string lettersPerMinute;  // "%4.0f"
-    std::string wordsPerMinute;    // "%3.0f"
-    std::string errorLetters;      // unchanged
-    std::string turnNumber;        // plain decimal
+    std::string duration;             // seconds, "%4.3f"
+    std::string letters;              // "%d"
+    std::string words;                // "%d"
+    std::string errors;               // "%d"
+    std::string errorPercent;         // "%d%%"
+    std::string lettersPerMinute;     // "%4.0f"
+    std::string wordsPerMinute;       // "%3.0f"
+    std::string keystrokesPerMinute;  // "%4.0f"
+    std::string errorLetters;         // unchanged
+    std::string turnNumber;           // plain decimal
 
     bool operator==(const TurnFigureTexts&) const = default;
 };
 
-// The fields of the exercise bar for a running or finished turn. Numbers are written with a
-// decimal point whatever the C library's locale.
-TurnFigureTexts FormatTurnFigures(const CTurnRecord& record, int turnNumber);
+// The fields of the exercise bar for a running or finished turn; `keyPresses` are the presses of
+// the keys typed correctly so far (a capital two), for the keystrokes a minute. Numbers are
+// written with a decimal point whatever the C library's locale.
+TurnFigureTexts FormatTurnFigures(const CTurnRecord& record, int turnNumber, int keyPresses = 0);
 
 enum class Disc { Blank, Green, Yellow, Red };
 

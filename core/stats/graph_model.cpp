@@ -14,9 +14,8 @@ constexpr int kRowTop = 20;
 constexpr int kRowStep = 12;
 constexpr int kRowLimit = 140;
 
-constexpr int kAxisBottom = 120;
+constexpr int kAxisBottom = kSpeedAxisY;
 constexpr int kAxisStep = 25;
-constexpr int kFirstDotX = 50;
 constexpr int kDotSpread = 200;
 
 constexpr int kLabelStep = 62;
@@ -70,23 +69,29 @@ int SpeedScaleTop(float largestLettersPerMinute) {
 SpeedChart BuildSpeedChart(const CProgressStats& stats) {
     const int count = HistoryEntries(stats);
     float largest = 0.0f;
+    double letters = 0.0, duration = 0.0;
     for (int i = 0; i < count; ++i) {
         const float lpm = static_cast<float>(LettersPerMinute(stats.history[i]));
         if (lpm > largest) largest = lpm;
+        letters += stats.history[i].letters;
+        duration += stats.history[i].duration;
     }
 
     SpeedChart chart;
     chart.scaleTop = SpeedScaleTop(largest);
-    chart.wordsPerMinute = TruncatedInt(WordsPerMinuteOver(stats, kWindowAll));
+    chart.lettersPerMinute = duration > 0 ? TruncatedInt(letters * 6000.0 / duration) : 0;
     chart.caption = {
-        0, 135, std::string(text::kSpeedCaption) + ": " + std::to_string(chart.wordsPerMinute)};
+        0, 137, std::string(text::kSpeedCaption) + std::to_string(chart.lettersPerMinute) + " lpm"};
+    chart.unit = {4, 2, "lpm"};
     for (int k = 0; k < 5; ++k) {
         chart.labels[k] = {
-            10, kAxisBottom - kAxisStep * k,
+            10, kAxisBottom - kAxisStep * k - kSpeedLabelRise,
             FormatFixed(static_cast<double>(kAxisStep * k) * chart.scaleTop * 0.01, 3, 0)};
     }
+    chart.timeLabels = {GraphText{kSpeedAxisX + 2, kAxisBottom + 3, text::kSpeedOlder},
+                        GraphText{kSpeedNewestX - 12, kAxisBottom + 3, text::kSpeedNewest}};
     for (int i = 0; i < count; ++i) {
-        const int x = kFirstDotX + kDotSpread * i / count;
+        const int x = kSpeedNewestX - kDotSpread * i / count;
         const double lpm = LettersPerMinute(stats.history[i]);
         // A negative count from a damaged file puts the dot below the area, not out of range.
         const int y = TruncatedInt(
@@ -114,7 +119,7 @@ PrecisionScale BuildPrecisionScale(const CProgressStats& stats) {
     scale.top = largest + 0.05;
     for (int n = 0; n < 5; ++n) {
         const int x = kLabelStep * n;
-        scale.labels[n] = {x, 35, FormatFixed(x * scale.top * 0.004 * 100, 3, 2)};
+        scale.labels[n] = {x, 35, FormatFixed(x * scale.top * 0.004 * 100, 3, 2) + '%'};
     }
 
     std::array<int, kPrecisionColumns> nextY;

@@ -49,13 +49,30 @@ struct SpeedDot {
     bool operator==(const SpeedDot&) const = default;
 };
 
+// Letters per minute of every stored turn over time: the scale of letters per minute on the
+// left, the turns along the bottom with the newest on the right, as time runs in every chart of
+// the tutor.
 struct SpeedChart {
     int scaleTop = 4;  // S: the largest letters per minute rounded down to a multiple of 4, + 4
-    int wordsPerMinute = 0;           // over the whole history, truncated; 0 for an empty history
-    GraphText caption;                // at (0, 135)
-    std::array<GraphText, 5> labels;  // 0, S/4, S/2, 3S/4, S at (10, 120 − 25k)
-    std::vector<SpeedDot> dots;       // newest turn first, at x = 50
+    int lettersPerMinute = 0;         // over the whole history, truncated; 0 for an empty history
+    GraphText caption;                // what the dots are, with that figure, under the chart
+    GraphText unit;                   // "lpm" over the scale
+    std::array<GraphText, 5> labels;  // 0, S/4, S/2, 3S/4, S beside ticks at y = 120 − 25k
+    // Under the time axis: "anteriores" at its left end, "último" under the newest turn.
+    std::array<GraphText, 2> timeLabels;
+    std::vector<SpeedDot> dots;  // newest turn first, at x = 250; older ones to its left
 };
+
+// The axes: the scale at x = 40 from y = 20 to 120 with ticks from x = 35; the time axis at
+// y = 120 from x = 40 to 300, with a tick under the newest turn.
+inline constexpr int kSpeedAxisX = 40;
+inline constexpr int kSpeedAxisTop = 20;
+inline constexpr int kSpeedAxisY = 120;
+inline constexpr int kSpeedAxisRight = 300;
+inline constexpr int kSpeedNewestX = 250;
+// Texts are drawn from their top-left corner: a label of the scale starts this far above its
+// tick, so that a line of the 8-point font stands level with it.
+inline constexpr int kSpeedLabelRise = 6;
 
 // S for a largest letters-per-minute value: 37.9 → 40, 40 → 44, 120 → 124, 0 → 4.
 int SpeedScaleTop(float largestLettersPerMinute);

@@ -149,7 +149,7 @@ class CJournal {
     // first, each turn's keys in code order.
     std::vector<JournalKeyRow> KeyRows(const std::string& learner, int turns,
                                        std::time_t since = 0) const;
-    // `learner`'s timed tests, oldest first.
+    // `learner`'s timed tests, oldest first; every learner's when `learner` is empty.
     std::vector<JournalTest> Tests(const std::string& learner) const;
     // The learner of the progress file at `path` holding `stats`: the one it is bound to, else
     // the learner of the journal's turns that match its newest history records in time order

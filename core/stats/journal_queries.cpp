@@ -124,11 +124,14 @@ std::vector<JournalKeyRow> CJournal::KeyRows(const std::string& learner, int tur
 
 std::vector<JournalTest> CJournal::Tests(const std::string& learner) const {
     readStatus_ = db_ ? JournalStatus::Ok : JournalStatus::Closed;
-    CStatement rows(db_,
-                    "SELECT CAST(strftime('%s', time) AS INTEGER), learner, seconds, word_goal, "
-                    "text_kind, keystrokes, characters, errors, duration_ms, "
-                    "keystrokes_per_minute, words_per_minute, net_words_per_minute, accuracy, "
-                    "consistency FROM tests WHERE learner = ?1 ORDER BY time, id");
+    constexpr char kColumns[] =
+        "SELECT CAST(strftime('%s', time) AS INTEGER), learner, seconds, word_goal, text_kind, "
+        "keystrokes, characters, errors, duration_ms, keystrokes_per_minute, words_per_minute, "
+        "net_words_per_minute, accuracy, consistency FROM tests ";
+    const std::string sql =
+        std::string(kColumns) +
+        (learner.empty() ? "ORDER BY time, id" : "WHERE learner = ?1 ORDER BY time, id");
+    CStatement rows(db_, sql.c_str());
     rows.Bind(1, learner);
     std::vector<JournalTest> out;
     while (rows.Next()) {

@@ -19,6 +19,7 @@ class AnsweringPrompts : public ui::CPrompts {
   public:
     void Message(const QString&, QMessageBox::Icon) override { ++messages; }
     Answer AskYesNoCancel(const QString&) override { return Answer::No; }
+    bool AskYesNo(const QString&) override { return false; }
     QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString SaveFileName(const QString&, const QString&, const QString&, const QString&) override {
         return {};

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -73,10 +74,29 @@ class DataHome {
     QByteArray old_;
 };
 
+// A key press that types `text`, whichever key of whichever keyboard gives it (QTest's own
+// key clicks know only ASCII).
+inline void TypeKey(QWidget* widget, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+}
+
 template <typename T>
 T* Child(QObject& parent, const char* name) {
     return parent.findChild<T*>(QString::fromLatin1(name));
 }
+
+// Points the tutor's data folder at `folder` for one test.
+class DataHome {
+  public:
+    explicit DataHome(const QString& folder) : old_(qgetenv("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", folder.toLocal8Bit());
+    }
+    ~DataHome() { qputenv("XDG_DATA_HOME", old_); }
+
+  private:
+    QByteArray old_;
+};
 
 class FrameFixture : public TutorFixture {
   public:

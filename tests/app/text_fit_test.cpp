@@ -113,8 +113,9 @@ TEST(TextFit, HistoryColumnsStayApart) {
     stats->SelectTab(0);
     stats->RefreshGraph();
     const QImage canvas = stats->Graph()->Canvas();
-    // "Ec errs tiempo %err ppm lpm Errs", then "150 4 10644 100% 0 2 xyz".
-    EXPECT_EQ(InkRuns(canvas, 0, 12, 3), 7) << "header";
+    // "Ec errs tiempo (cs) %err ppm lpm Errs" (the unit a word apart), then
+    // "150 4 10644 100% 0 2 xyz".
+    EXPECT_EQ(InkRuns(canvas, 0, 12, 3), 8) << "header";
     EXPECT_EQ(InkRuns(canvas, 20, 12, 3), 7) << "newest turn";
     for (int y = 0; y < 32; ++y)
         EXPECT_EQ(canvas.pixel(canvas.width() - 1, y), canvas.pixel(0, 149));

@@ -308,16 +308,17 @@ TEST_F(StatsDialog, DotsOfOneAndTwoTurns) {
     AddTurn(100, 6000);
     dlg.ShowFor(doc);
     auto runs = RedRuns();
+    // The newest turn stands at the right end of the axis, the older ones to its left.
     ASSERT_EQ(runs.size(), 1u);
-    EXPECT_LE(runs[0].first, 49);
-    EXPECT_GE(runs[0].second, 50);
+    EXPECT_LE(runs[0].first, 249);
+    EXPECT_GE(runs[0].second, 250);
 
     AddTurn(50, 6000);
     dlg.RefreshGraph();  // as the view does after a finished turn
     runs = RedRuns();
     ASSERT_EQ(runs.size(), 2u);
-    EXPECT_TRUE(runs[0].first <= 49 && runs[0].second >= 50);
-    EXPECT_TRUE(runs[1].first <= 149 && runs[1].second >= 150);
+    EXPECT_TRUE(runs[0].first <= 149 && runs[0].second >= 150);
+    EXPECT_TRUE(runs[1].first <= 249 && runs[1].second >= 250);
     // The older turn (100 lpm) sits at the scale top S = 104, 23 pixels down.
     EXPECT_TRUE(IsRed(Canvas().pixel(149, 22)));
 }

@@ -47,6 +47,11 @@ TEST(KeyPresses, ModifiersAndDeadKeysCountAsPresses) {
         EXPECT_EQ(KeyPresses(c.code, &map), c.withMap) << int(c.code);
         EXPECT_EQ(KeyPresses(c.code, nullptr), c.spanish) << int(c.code);
     }
+    // An exercise turn's presses: its correct keys only, errors and untimed first key alike.
+    CKeyTimes turn;
+    for (unsigned char code : {'a', 'a', 'A', '\xe1', ' '}) turn.Correct(code, {});
+    turn.Error('b');
+    EXPECT_EQ(KeyPresses(turn, &map), 1 + 1 + 2 + 2 + 1);
 }
 
 TEST(KeyPresses, SpanishCountIsTheSpanishLayouts) {

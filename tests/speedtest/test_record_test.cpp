@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "core/speedtest/certificate.h"
+#include "core/speedtest/test_chart.h"
+#include "core/speedtest/test_journal.h"
 #include "core/speedtest/test_list.h"
 #include "core/speedtest/test_record.h"
+#include "tests/support/scratch_folder.h"
 
 namespace zav {
 namespace {
@@ -65,6 +68,40 @@ TEST_F(SpeedTestRecords, TrendIsTheSlopeInWordsAMinutePerWeek) {
     EXPECT_FALSE(TrendPerWeek(std::vector{records[0]}));
     EXPECT_FALSE(TrendPerWeek(
         std::vector{Record(kMonday, minute, 30), Record(kMonday + kDay - 1, minute, 60)}));
+}
+
+// Net words a minute over time, newest on the right, one series per length on a round scale.
+TEST_F(SpeedTestRecords, ChartRunsLeftToRightOnARoundScale) {
+    const TestLength minute{LengthUnit::Seconds, 60}, words{LengthUnit::Words, 50};
+    const std::vector<SpeedTestRecord> records = {Record(kMonday + 10 * kDay, minute, 43),
+                                                  Record(kMonday, minute, 30),
+                                                  Record(kMonday + 4 * kDay, words, 38)};
+    const TestChart chart = BuildTestChart(records);
+    EXPECT_EQ(chart.top, 50);
+    ASSERT_EQ(chart.speedTicks.size(), 6u);
+    EXPECT_EQ(chart.speedTicks[1].label, "10");
+    EXPECT_EQ(chart.speedTicks[5].at, 1.0);
+    ASSERT_EQ(chart.series.size(), 2u);
+    EXPECT_EQ(chart.series[0].length, minute);
+    ASSERT_EQ(chart.series[0].points.size(), 2u);
+    EXPECT_EQ(chart.series[0].points[0].record, 1u);  // the oldest at the left
+    EXPECT_DOUBLE_EQ(chart.series[0].points[0].x, 0.0);
+    EXPECT_DOUBLE_EQ(chart.series[0].points[1].x, 1.0);
+    EXPECT_DOUBLE_EQ(chart.series[0].points[1].y, 43.0 / 50);
+    EXPECT_DOUBLE_EQ(chart.series[1].points[0].x, 0.4);
+    const std::vector<std::string> dates = {"14/09", "19/09", "24/09"};
+    ASSERT_EQ(chart.dateTicks.size(), 3u);
+    for (std::size_t i = 0; i < dates.size(); ++i) EXPECT_EQ(chart.dateTicks[i].label, dates[i]);
+
+    // One length only; a first test stands at the right end of its day; 20 has four steps.
+    const TestChart first = BuildTestChart(std::vector{Record(kMonday, words, 12)}, words);
+    ASSERT_EQ(first.series.size(), 1u);
+    EXPECT_DOUBLE_EQ(first.series[0].points[0].x, 1.0);
+    EXPECT_EQ(first.top, 20);
+    EXPECT_EQ(first.speedTicks.size(), 5u);
+    EXPECT_EQ(BuildTestChart(records, TestLength{LengthUnit::Seconds, 300}).series.size(), 0u);
+    EXPECT_EQ(ChartScaleTop(0), 10);
+    EXPECT_EQ(ChartScaleTop(101), 200);
 }
 
 TEST_F(SpeedTestRecords, LengthsReadAsSpanish) {
@@ -126,6 +163,28 @@ TEST_F(SpeedTestRecords, TeachersListAsTableAndCsv) {
               "98.5            -\n");
     // A line break in a name never breaks a line of the list.
     EXPECT_NE(TestsCsv(std::vector{Finished("a\nb")}).find(",\"a b\","), std::string::npos);
+}
+
+// What the journal keeps of a test reads back as the test: a test of words keeps its goal and
+// how long it took, one too short for consistency keeps the dash, and the characters typed come
+// back from the accuracy.
+TEST_F(SpeedTestRecords, JournalKeepsTheTestWhole) {
+    test::CScratchFolder folder;
+    CJournal journal(folder / "journal.sqlite");
+    ASSERT_EQ(journal.Open(), JournalStatus::Ok);
+    std::vector<SpeedTestRecord> records = {Finished("Ana"), Finished("Ana")};
+    records[1].time += 60;
+    records[1].length = {LengthUnit::Words, 25};
+    records[1].text = TextKind::Prose;
+    records[1].figures.durationMs = 41500;
+    records[1].figures.consistency = kNoFigure;
+    for (const SpeedTestRecord& record : records)
+        ASSERT_EQ(journal.AddTest(ToJournal(record)), JournalStatus::Ok);
+    const auto read = FromJournal(journal.Tests("Ana"));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(TestsCsv(read), TestsCsv(records));
+    EXPECT_EQ(read[1].length, records[1].length);
+    EXPECT_EQ(read[1].text, TextKind::Prose);
 }
 
 TEST_F(SpeedTestRecords, CertificateIsEscapedUtf8WithUnits) {

@@ -13,7 +13,7 @@ TEST(BarText, FiguresOfARunningTurn) {
     r.words = 7;
     r.errors = 3;
     r.errorLetters = "a\xf1";
-    const TurnFigureTexts t = FormatTurnFigures(r, 12);
+    const TurnFigureTexts t = FormatTurnFigures(r, 12, 60);
     EXPECT_EQ(t.duration, "12.340");
     EXPECT_EQ(t.letters, "40");
     EXPECT_EQ(t.words, "7");
@@ -21,6 +21,7 @@ TEST(BarText, FiguresOfARunningTurn) {
     EXPECT_EQ(t.errorPercent, "7%");
     EXPECT_EQ(t.lettersPerMinute, " 194");
     EXPECT_EQ(t.wordsPerMinute, " 34");
+    EXPECT_EQ(t.keystrokesPerMinute, " 292");  // 60 presses in 12.34 s
     EXPECT_EQ(t.errorLetters, "a\xf1");
     EXPECT_EQ(t.turnNumber, "12");  // no percent sign
 }
@@ -31,6 +32,7 @@ TEST(BarText, NoTimeYet) {
     EXPECT_EQ(idle.errorPercent, "0%");
     EXPECT_EQ(idle.lettersPerMinute, "   0");
     EXPECT_EQ(idle.wordsPerMinute, "  0");
+    EXPECT_EQ(FormatTurnFigures(CTurnRecord{}, 1, 40).keystrokesPerMinute, "   0");
 }
 
 TEST(BarText, DiscsByThreshold) {

@@ -26,7 +26,7 @@ CProgressStats History(std::initializer_list<CTurnRecord> turns) {
 TEST(HistoryTable, HeaderAloneForAnEmptyHistory) {
     const std::vector<GraphText> table = HistoryTable(CProgressStats{});
     ASSERT_EQ(table.size(), 1u);
-    EXPECT_EQ(table[0], (GraphText{0, 0, "Ec\terrs\ttiempo\t%err\tppm\tlpm\tErrs"}));
+    EXPECT_EQ(table[0], (GraphText{0, 0, "Ec\terrs\ttiempo (cs)\t%err\tppm\tlpm\tErrs"}));
 }
 
 TEST(HistoryTable, TwelveTurnsListTheNewestTen) {
@@ -89,12 +89,18 @@ TEST(SpeedChart, EmptyHistoryShowsTheAxisLabelsAndNoDots) {
     const SpeedChart chart = BuildSpeedChart(CProgressStats{});
     EXPECT_EQ(chart.scaleTop, 4);
     EXPECT_TRUE(chart.dots.empty());
-    EXPECT_EQ(chart.wordsPerMinute, 0);
-    EXPECT_EQ(chart.caption, (GraphText{0, 135, "Palabras por minuto (total): 0"}));
+    EXPECT_EQ(chart.lettersPerMinute, 0);
+    EXPECT_EQ(chart.caption.text, "Letras por minuto de cada intento; en total: 0 lpm");
+    EXPECT_EQ(chart.unit.text, "lpm");
     const char* expected[] = {"  0", "  1", "  2", "  3", "  4"};
     for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(chart.labels[k], (GraphText{10, 120 - 25 * k, expected[k]}));
+        // Each label stands level with its tick.
+        EXPECT_EQ(chart.labels[k], (GraphText{10, 120 - 25 * k - kSpeedLabelRise, expected[k]}));
     }
+    // Everything stays inside the area, under the chart and apart from the scale.
+    EXPECT_GT(chart.caption.y, chart.timeLabels[0].y + 10);
+    EXPECT_LE(chart.caption.y + 12, kGraphHeight);
+    EXPECT_GE(chart.labels[4].y, chart.unit.y + 10);
 }
 
 TEST(SpeedChart, TopOf120GivesLabelsOf124) {
@@ -105,29 +111,34 @@ TEST(SpeedChart, TopOf120GivesLabelsOf124) {
     for (int k = 0; k < 5; ++k) EXPECT_EQ(chart.labels[k].text, expected[k]);
 }
 
-TEST(SpeedChart, DotsSpreadOverTwoHundredPixelsNewestFirst) {
+// Time runs left to right, as in the "Progreso" chart: the newest turn is the rightmost dot,
+// over the time axis' "último".
+TEST(SpeedChart, DotsSpreadOverTwoHundredPixelsNewestOnTheRight) {
     const SpeedChart one = BuildSpeedChart(History({Turn(100, 6000)}));
     ASSERT_EQ(one.dots.size(), 1u);
-    EXPECT_EQ(one.dots[0].x, 50);
+    EXPECT_EQ(one.dots[0].x, kSpeedNewestX);
+    EXPECT_EQ(one.timeLabels[1].text, "\xfaltimo");
+    EXPECT_LT(one.timeLabels[0].x, one.timeLabels[1].x);
     // 100 lpm on a scale of 104: 120 − 96.15 truncated.
     EXPECT_EQ(one.dots[0].y, 23);
 
     const SpeedChart two = BuildSpeedChart(History({Turn(40, 6000), Turn(0, 0)}));
     ASSERT_EQ(two.dots.size(), 2u);
-    EXPECT_EQ(two.dots[0], (SpeedDot{50, 29}));  // 120 − 90.9, truncated
+    EXPECT_EQ(two.dots[0], (SpeedDot{250, 29}));  // 120 − 90.9, truncated
     EXPECT_EQ(two.dots[1], (SpeedDot{150, 120}));
 
     CProgressStats full;
     full.historyCount = 150;
     const SpeedChart many = BuildSpeedChart(full);
-    EXPECT_EQ(many.dots.back().x, 50 + 200 * 149 / 150);
+    EXPECT_EQ(many.dots.back().x, 250 - 200 * 149 / 150);
+    EXPECT_GT(many.dots.back().x, kSpeedAxisX);
 }
 
-TEST(SpeedChart, WordsPerMinuteOverTheWholeHistory) {
-    // 30 words in 2 minutes altogether.
-    const SpeedChart chart = BuildSpeedChart(History({Turn(50, 6000, 10), Turn(50, 6000, 20)}));
-    EXPECT_EQ(chart.wordsPerMinute, 15);
-    EXPECT_EQ(chart.caption.text, "Palabras por minuto (total): 15");
+TEST(SpeedChart, CaptionGivesTheLettersPerMinuteOfTheWholeHistory) {
+    // 150 letters in 2 minutes altogether.
+    const SpeedChart chart = BuildSpeedChart(History({Turn(50, 6000, 10), Turn(100, 6000, 20)}));
+    EXPECT_EQ(chart.lettersPerMinute, 75);
+    EXPECT_EQ(chart.caption.text, "Letras por minuto de cada intento; en total: 75 lpm");
 }
 
 TEST(SpeedChart, DamagedTurnsGiveBoundedFigures) {
@@ -141,10 +152,10 @@ TEST(SpeedChart, DamagedTurnsGiveBoundedFigures) {
 
     const SpeedChart negative = BuildSpeedChart(History({Turn(INT_MIN, 1, INT_MIN)}));
     EXPECT_EQ(negative.dots[0].y, kGraphHeight);
-    EXPECT_EQ(negative.wordsPerMinute, INT_MIN);
+    EXPECT_EQ(negative.lettersPerMinute, INT_MIN);
 
-    CProgressStats wordy = History({Turn(0, 1, INT_MAX), Turn(0, 1, INT_MAX)});
-    EXPECT_EQ(BuildSpeedChart(wordy).wordsPerMinute, INT_MAX);
+    CProgressStats fastest = History({Turn(INT_MAX, 1), Turn(INT_MAX, 1)});
+    EXPECT_EQ(BuildSpeedChart(fastest).lettersPerMinute, INT_MAX);
 }
 
 TEST(PrecisionScale, NothingWhenNoTwoRatiosDiffer) {
@@ -172,7 +183,7 @@ TEST(PrecisionScale, ColumnsLabelsAndStacking) {
     ASSERT_EQ(scale.letters.size(), 2u);
     EXPECT_EQ(scale.letters[0], (GraphText{220, 50, "f"}));
     EXPECT_EQ(scale.letters[1], (GraphText{220, 65, "j"}));
-    const char* labels[] = {"0.00", "13.64", "27.28", "40.92", "54.56"};
+    const char* labels[] = {"0.00%", "13.64%", "27.28%", "40.92%", "54.56%"};
     for (int n = 0; n < 5; ++n) {
         EXPECT_EQ(scale.labels[n], (GraphText{62 * n, 35, labels[n]}));
     }

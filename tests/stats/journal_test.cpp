@@ -250,6 +250,7 @@ TEST(Journal, TimedTestsAreKeptPerLearner) {
     EXPECT_EQ(tests[1].durationMs, 60000);
     EXPECT_DOUBLE_EQ(tests[1].netWordsPerMinute, 45.0);
     EXPECT_DOUBLE_EQ(tests[1].consistency, 91.5);
+    EXPECT_EQ(journal.Tests("").size(), 3u);  // a teacher's list: every learner's
 }
 
 TEST(ProgressPeriods, DaysOfTheLast90StandAloneOlderOnesFormWeeks) {

@@ -202,7 +202,7 @@ TEST_F(ReportTest, FiguresKeepTheirPointInADecimalCommaLocale) {
     EXPECT_NE(report.find(" 0h 0m 12.34s<"), std::string::npos);
     EXPECT_NE(report.find("Total: 34.0<"), std::string::npos);
     EXPECT_EQ(zav::FormatTurnFigures(doc.stats.history[0], 1).duration, "12.340");
-    EXPECT_EQ(zav::BuildPrecisionScale(doc.stats).labels[1].text, "7.44");
+    EXPECT_EQ(zav::BuildPrecisionScale(doc.stats).labels[1].text, "7.44%");
     EXPECT_EQ(zav::FormatDuration(zav::TotalDuration(doc.stats)), "0h 0m 12.34s");
 }
 

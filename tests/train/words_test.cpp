@@ -2,12 +2,14 @@
 // model of pseudo-words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "core/words/fortunes.h"
 #include "core/words/letters.h"
 #include "core/words/prose.h"
+#include "core/words/test_text.h"
 #include "core/words/word_list.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/train/word_fixture.h"
@@ -119,6 +121,38 @@ TEST(ProseTest, DrawsDifferentSentencesTheSameForASeed) {
     EXPECT_NE(one, DrawSentences(sentences, 8, 10));
     EXPECT_EQ(std::set<std::string>(one.begin(), one.end()).size(), 10u);
     EXPECT_EQ(DrawSentences(sentences, 7, 99).size(), 30u);
+}
+
+// The text of a timed test: prose gives every sentence once before one comes again; common
+// words are the corpus's commonest small-letter words, never one twice in a row.
+TEST(TestTextTest, ProseRunsOnAndCommonWordsRepeatNoWordAtOnce) {
+    const std::vector<std::string> sentences = {"Uno.", "Dos.", "Tres."};
+    CProseStream prose(sentences, 5);
+    const std::string first = prose.Next(3);
+    for (const auto& sentence : sentences) EXPECT_NE(first.find(sentence), first.npos) << first;
+    EXPECT_EQ(first.size(), 4u + 4u + 5u + 2u);
+    EXPECT_FALSE(prose.Next(2).empty());
+    EXPECT_EQ(CProseStream({}, 1).Next(), "");
+
+    const auto list = test::FixtureWords();
+    const auto common = CommonWords(*list, 3);
+    ASSERT_EQ(common.size(), 3u);
+    EXPECT_EQ(common[0], "la");
+    EXPECT_EQ(common[1], "de");
+    const auto all = CommonWords(*list, 1000);
+    EXPECT_EQ(std::count(all.begin(), all.end(), "falda"), 0);  // never seen in the corpus
+    EXPECT_TRUE(CommonWords(*CWordList::FromText("ni\xf1o\n", {})).empty());
+
+    CCommonWordStream words(common, 9);
+    std::string previous;
+    for (int i = 0; i < 50; ++i) {
+        const std::string word = words.Next(1);
+        EXPECT_NE(word, previous);
+        EXPECT_NE(std::find(common.begin(), common.end(), word), common.end()) << word;
+        previous = word;
+    }
+    EXPECT_EQ(CCommonWordStream(common, 4).Next(20), CCommonWordStream(common, 4).Next(20));
+    EXPECT_EQ(CCommonWordStream({}, 4).Next(), "");
 }
 
 TEST(LetterModelTest, PseudoWordsUseOnlyTheAllowedLetters) {

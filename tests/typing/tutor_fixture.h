@@ -28,6 +28,7 @@ class ScriptedPrompts : public ui::CPrompts {
         answers.pop_front();
         return a;
     }
+    bool AskYesNo(const QString& text) override { return AskYesNoCancel(text) == Answer::Yes; }
     QString OpenFileName(const QString&, const QString&, const QString&) override { return Next(); }
     QString SaveFileName(const QString&, const QString&, const QString&, const QString&) override {
         return Next();

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/base/textfile.h"
@@ -18,10 +19,12 @@ namespace {
 
 constexpr std::time_t kNow = 1'765'000'000;
 
-// Runs zavtool with `args` in a UTF-8 locale, as the user "nobody" when `nobody` is set and the
-// test runs as root; its standard output, standard error in `errors` and exit status in `status`.
-std::string Tool(const test::CScratchFolder& folder, const std::string& args, int& status,
-                 std::string* errors = nullptr, bool nobody = false) {
+// Runs zavtool `command` with `args` in a UTF-8 locale, as the user "nobody" when `nobody` is set
+// and the test runs as root; its standard output, standard error in `errors` and exit status in
+// `status`.
+std::string Zavtool(const test::CScratchFolder& folder, const std::string& command,
+                    const std::string& args, int& status, std::string* errors = nullptr,
+                    bool nobody = false) {
     // Where "nobody" may write too.
     const auto io = folder / "io";
     std::filesystem::create_directories(io);
@@ -29,12 +32,12 @@ std::string Tool(const test::CScratchFolder& folder, const std::string& args, in
     const std::string out = (io / "out").string(), err = (io / "err").string();
     std::filesystem::remove(out);
     std::filesystem::remove(err);
-    const std::string command = "LC_ALL=C.UTF-8 '" ZAV_OUT_DIR "/zavtool' journal " + args + " >'" +
-                                out + "' 2>'" + err + "'";
+    const std::string line = "LC_ALL=C.UTF-8 '" ZAV_OUT_DIR "/zavtool' " + command + " " + args +
+                             " >'" + out + "' 2>'" + err + "'";
     const pid_t child = fork();
     if (child == 0) {
         if (nobody && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(77);
-        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int result = 0;
@@ -42,6 +45,11 @@ std::string Tool(const test::CScratchFolder& folder, const std::string& args, in
     status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
     if (errors) *errors = ReadBinaryFile(err).value_or("");
     return ReadBinaryFile(out).value_or("");
+}
+
+std::string Tool(const test::CScratchFolder& folder, const std::string& args, int& status,
+                 std::string* errors = nullptr, bool nobody = false) {
+    return Zavtool(folder, "journal", args, status, errors, nobody);
 }
 
 // Turns of Ana (whose file was saved as /aula/ana.zav, then as /aula/ana2.zav) and of Luis.
@@ -166,6 +174,60 @@ TEST(ZavtoolJournal, ReadsWithoutChangingTheJournal) {
         "date,turns,minutes,lpm,error_percent\n" + JournalLocalDate(kNow) + ",1,1.00,100.0,5.00\n");
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(ReadBinaryFile(file).value_or("") == older);
+}
+
+// zavtool tests: one learner's tests or everyone's, names as the tutor wrote them (UTF-8).
+TEST(ZavtoolTests, ListsTheTimedTestsOfOneLearnerOrOfAll) {
+    test::CScratchFolder folder;
+    const std::string file = (folder / "j.sqlite").string();
+    {
+        CJournal journal(file);
+        ASSERT_EQ(journal.Open(), JournalStatus::Ok);
+        JournalTest test{kNow,
+                         "Mar\xc3\xad"
+                         "a",
+                         60,
+                         0,
+                         "prosa",
+                         250,
+                         240,
+                         3,
+                         60000,
+                         250.0,
+                         48.0,
+                         45.0,
+                         98.8,
+                         91.5};
+        ASSERT_EQ(journal.AddTest(test), JournalStatus::Ok);
+        test.learner = "Luis";
+        test.time = kNow + 60;
+        test.wordGoal = 50;
+        ASSERT_EQ(journal.AddTest(test), JournalStatus::Ok);
+    }
+    const std::string journal = " --journal '" + file + "'";
+    int status = -1;
+    const std::string csv = Zavtool(folder, "tests", "--csv" + journal, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3) << csv;
+    EXPECT_NE(csv.find(",\"Mar\xc3\xad"
+                       "a\",60,seconds,prosa,250,240,243,3,60.00,250.0,48.0,45.0,98.8,"
+                       "91.5\n"),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find(",\"Luis\",50,words,prosa,"), std::string::npos) << csv;
+    const std::string table = Zavtool(folder, "tests",
+                                      "--learner 'Mar\xc3\xad"
+                                      "a'" +
+                                          journal,
+                                      status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(table.find("Mar\xc3\xad"
+                         "a    1 minuto"),
+              std::string::npos)
+        << table;
+    EXPECT_EQ(table.find("Luis"), std::string::npos);
+    Zavtool(folder, "tests", "--journal '" + (folder / "none.sqlite").string() + "'", status);
+    EXPECT_EQ(status, 1);
 }
 
 }  // namespace

@@ -44,6 +44,16 @@ CPrompts::Answer CPrompts::AskYesNoCancel(const QString& text) {
     return Answer::Cancel;
 }
 
+bool CPrompts::AskYesNo(const QString& text) {
+    QMessageBox box(QMessageBox::Question, Title(), text, QMessageBox::NoButton, parent_);
+    QPushButton* yes = box.addButton(Tr(text::kYes), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(Tr(text::kNo), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 QString CPrompts::StartPath(const QString& initial) {
     if (QFileInfo(initial).isAbsolute()) return initial;
     const QString folder = Store().value(kLastFolderKey).toString();

@@ -19,6 +19,8 @@ class CPrompts {
     virtual void Message(const QString& text, QMessageBox::Icon icon = QMessageBox::Warning);
     // "Sí", "No", "Cancelar"; closing the box answers Cancel.
     virtual Answer AskYesNoCancel(const QString& text);
+    // "Sí", "No"; closing the box answers No.
+    virtual bool AskYesNo(const QString& text);
     // The chosen file's path, or empty when cancelled. An empty filter offers every file.
     virtual QString OpenFileName(const QString& title, const QString& filter,
                                  const QString& initial);

@@ -216,6 +216,74 @@ inline constexpr char kLearnerFileSetAside[] = QT_TRANSLATE_NOOP(
     "El archivo de progreso %1 no se puede leer: se ha guardado aparte como %2 y el alumno "
     "empieza de nuevo.");
 
+// --- Timed tests ("Prueba de velocidad"), their history and certificate, the figures' labels ---
+inline constexpr char kMenuSpeedTest[] = QT_TRANSLATE_NOOP("ZAVType", "Prueba de &velocidad...");
+// %1 the length ("1 minuto"), %2 the text ("Prosa").
+inline constexpr char kTestTitle[] = QT_TRANSLATE_NOOP("ZAVType", "Prueba de %1 · %2");
+inline constexpr char kTestStartHint[] =
+    QT_TRANSLATE_NOOP("ZAVType", "Empiece a escribir: el reloj arranca con la primera tecla.");
+// %1 words typed, %2 of how many.
+inline constexpr char kTestWordsDone[] = QT_TRANSLATE_NOOP("ZAVType", "%1 de %2 palabras");
+inline constexpr char kTestErrors[] = QT_TRANSLATE_NOOP("ZAVType", "errores: %1");
+inline constexpr char kTestThis[] = QT_TRANSLATE_NOOP("ZAVType", "Esta prueba");
+// %1 the length.
+inline constexpr char kTestBest[] = QT_TRANSLATE_NOOP("ZAVType", "Su mejor marca (%1)");
+inline constexpr char kTestNewBest[] =
+    QT_TRANSLATE_NOOP("ZAVType", "¡Es su mejor marca en pruebas de %1!");
+// %1 characters typed correctly, %2 characters typed, %3 errors, %4 seconds.
+inline constexpr char kTestCounts[] =
+    QT_TRANSLATE_NOOP("ZAVType", "%1 caracteres bien de %2 tecleados · %3 errores · %4 segundos");
+inline constexpr char kTestLoading[] = QT_TRANSLATE_NOOP("ZAVType", "Preparando los textos...");
+inline constexpr char kTestNoProse[] = QT_TRANSLATE_NOOP(
+    "ZAVType", "No se encuentra la prosa de las pruebas: instale el paquete fortunes-es.");
+inline constexpr char kTestNoWords[] =
+    QT_TRANSLATE_NOOP("ZAVType",
+                      "No se encuentran las palabras frecuentes: instale los paquetes wspanish y "
+                      "fortunes-es.");
+// The certificate: where to save it, and the offer to print it.
+inline constexpr char kCertificateTitle[] =
+    QT_TRANSLATE_NOOP("ZAVType", "Guardar el certificado de la prueba");
+inline constexpr char kCertificateDefaultName[] = QT_TRANSLATE_NOOP("ZAVType", "certificado");
+// %1 the file.
+inline constexpr char kCertificateOpen[] = QT_TRANSLATE_NOOP(
+    "ZAVType", "El certificado se ha guardado en %1.\n\n¿Abrirlo en el navegador para imprimirlo?");
+inline constexpr char kCertificateCannotWrite[] =
+    QT_TRANSLATE_NOOP("ZAVType", "No se puede escribir el certificado %1.");
+// The statistics' tab of the tests.
+inline constexpr char kTabTests[] = QT_TRANSLATE_NOOP("ZAVType", "Pruebas");
+inline constexpr char kTestsAllLengths[] = QT_TRANSLATE_NOOP("ZAVType", "Todas las duraciones");
+inline constexpr char kTestsNone[] = QT_TRANSLATE_NOOP(
+    "ZAVType", "Todavía no hay pruebas. Haga una con «Prueba de velocidad» del menú Ejercicio.");
+inline constexpr char kTestsChartUnit[] = QT_TRANSLATE_NOOP("ZAVType", "palabras/min netas");
+// %1 words a minute per week, with its sign.
+inline constexpr char kTestsTrend[] = QT_TRANSLATE_NOOP("ZAVType", "%1 por semana");
+inline constexpr char kTestsNoTrend[] =
+    QT_TRANSLATE_NOOP("ZAVType", "sin tendencia todavía: hacen falta pruebas de más de un día");
+inline constexpr char kTestsDate[] = QT_TRANSLATE_NOOP("ZAVType", "Fecha");
+inline constexpr char kTestsLength[] = QT_TRANSLATE_NOOP("ZAVType", "Duración");
+inline constexpr char kTestsText[] = QT_TRANSLATE_NOOP("ZAVType", "Texto");
+inline constexpr char kTestsBestNet[] = QT_TRANSLATE_NOOP("ZAVType", "Mejor velocidad neta");
+inline constexpr char kTestsTrendHeader[] =
+    QT_TRANSLATE_NOOP("ZAVType", "Tendencia\n(palabras/min)");
+inline constexpr char kTestsTrendTip[] =
+    QT_TRANSLATE_NOOP("ZAVType",
+                      "Cuánto sube (o baja) la velocidad neta cada semana, según las últimas 10 "
+                      "pruebas de esa duración.");
+// The columns of the figures in the statistics' lists of tests, each with its unit.
+inline constexpr char kTestsHeadKeystrokes[] =
+    QT_TRANSLATE_NOOP("ZAVType", "Pulsaciones\npor minuto");
+inline constexpr char kTestsHeadWords[] = QT_TRANSLATE_NOOP("ZAVType", "Palabras\npor minuto");
+inline constexpr char kTestsHeadNet[] = QT_TRANSLATE_NOOP("ZAVType", "Neta\n(palabras/min)");
+inline constexpr char kTestsHeadAccuracy[] = QT_TRANSLATE_NOOP("ZAVType", "Precisión\n(%)");
+inline constexpr char kTestsHeadConsistency[] = QT_TRANSLATE_NOOP("ZAVType", "Regularidad\n(%)");
+
+// The statistics' "Historial": what each column counts, in its unit, on hover.
+inline constexpr char kHistoryColumnsTip[] = QT_TRANSLATE_NOOP(
+    "ZAVType",
+    "Ec: el ejercicio\nerrs: errores\ntiempo: duración del intento en centésimas de segundo\n"
+    "%err: errores por cada 100 letras\nppm: palabras por minuto, contadas por los espacios "
+    "tecleados bien\nlpm: letras por minuto, espacios incluidos\nErrs: letras en que hubo error");
+
 // Adaptive practice ("Entrenamiento") and the learner's goal.
 inline constexpr char kMenuTraining[] = QT_TRANSLATE_NOOP("ZAVType", "&Entrenamiento");
 inline constexpr char kPromptTraining[] =

@@ -7,6 +7,7 @@
 #include "core/course/document.h"
 #include "core/stats/graph_model.h"
 #include "shared/qt_text.h"
+#include "tutor/base/texts.h"
 
 namespace zav::ui {
 namespace {
@@ -45,7 +46,9 @@ void CGraphWnd::DrawGraph(QPainter& painter) {
     painter.setPen(Qt::black);
     painter.setBackground(kGrey);
     painter.setBackgroundMode(Qt::OpaqueMode);
-    switch (tabs_ ? tabs_->currentIndex() : -1) {
+    const int tab = tabs_ ? tabs_->currentIndex() : -1;
+    setToolTip(tab == HistoryTab ? Tr(text::kHistoryColumnsTip) : QString());
+    switch (tab) {
         case HistoryTab:
             DrawHistory(painter);
             break;
@@ -92,11 +95,16 @@ void CGraphWnd::DrawHistory(QPainter& painter) {
 void CGraphWnd::DrawSpeed(QPainter& painter) {
     const SpeedChart chart = BuildSpeedChart(doc_->stats);
     DrawText(painter, chart.caption.x, chart.caption.y, chart.caption.text);
+    DrawText(painter, chart.unit.x, chart.unit.y, chart.unit.text);
     for (const GraphText& label : chart.labels) {
         DrawText(painter, label.x, label.y, label.text);
-        painter.drawLine(35, label.y, 40, label.y);
+        const int tick = label.y + kSpeedLabelRise;
+        painter.drawLine(kSpeedAxisX - 5, tick, kSpeedAxisX, tick);
     }
-    painter.drawLine(40, 20, 40, 120);
+    for (const GraphText& label : chart.timeLabels) DrawText(painter, label.x, label.y, label.text);
+    painter.drawLine(kSpeedAxisX, kSpeedAxisTop, kSpeedAxisX, kSpeedAxisY);
+    painter.drawLine(kSpeedAxisX, kSpeedAxisY, kSpeedAxisRight, kSpeedAxisY);
+    painter.drawLine(kSpeedNewestX, kSpeedAxisY, kSpeedNewestX, kSpeedAxisY + 3);
     painter.setBrush(kRed);
     for (const SpeedDot& dot : chart.dots) {
         // The box from (x − 3, y − 3) to (x + 3, y + 3), its right and bottom edges excluded.

@@ -5,6 +5,7 @@
 #include "tutor/base/texts.h"
 #include "tutor/keyboard/key_heat.h"
 #include "tutor/stats/progress_chart.h"
+#include "tutor/stats/test_history_view.h"
 #include "ui_stats_dlg.h"
 
 namespace zav::ui {
@@ -19,6 +20,10 @@ CStatsDlg::CStatsDlg(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
     }
     progressTab_ = ui_->tabBar->addTab(tr("Progreso"));
     keyboardTab_ = ui_->tabBar->addTab(tr("Teclado"));
+    testsTab_ = ui_->tabBar->addTab(Tr(text::kTabTests));
+    ui_->tests->hide();
+    connect(ui_->tests, &CTestHistoryView::certificateRequested, this,
+            &CStatsDlg::certificateRequested);
     ui_->heatMap->hide();
     ui_->heatViews->hide();
     connect(ui_->speedRadio, &QRadioButton::toggled, this, &CStatsDlg::RefreshGraph);
@@ -44,11 +49,15 @@ void CStatsDlg::RefreshGraph() {
     // One of three views: the graph of the first tabs, the progress chart or the keyboard.
     const bool progress = SelectedTab() == progressTab_;
     const bool keyboard = SelectedTab() == keyboardTab_;
-    ui_->graph->setVisible(!progress && !keyboard);
+    const bool tests = SelectedTab() == testsTab_;
+    ui_->graph->setVisible(!progress && !keyboard && !tests);
+    ui_->tests->setVisible(tests);
     ui_->progress->setVisible(progress);
     ui_->heatMap->setVisible(keyboard);
     ui_->heatViews->setVisible(keyboard);
-    if (progress || (keyboard && ui_->speedRadio->isChecked()))
+    if (tests)
+        AskTests();
+    else if (progress || (keyboard && ui_->speedRadio->isChecked()))
         AskJournal(progress);
     else if (keyboard && doc_)
         ui_->heatMap->ShowErrorRatios(doc_->stats);
@@ -77,6 +86,19 @@ void CStatsDlg::AskJournal(bool progress) {
     }
 }
 
+void CStatsDlg::AskTests() {
+    stale_ = !isVisible();
+    if (stale_) return;
+    if (testsSource_)
+        testsSource_([this](std::vector<SpeedTestRecord> tests) {
+            ui_->tests->ShowTests(std::move(tests));
+            // The lists' columns fit their figures: the dialog fits the lists.
+            FitToTab();
+        });
+    else
+        ui_->tests->ShowTests({});
+}
+
 void CStatsDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (stale_) RefreshGraph();
@@ -102,10 +124,23 @@ CGraphWnd* CStatsDlg::Graph() const {
 CProgressChart* CStatsDlg::Progress() const {
     return ui_->progress;
 }
+CTestHistoryView* CStatsDlg::Tests() const {
+    return ui_->tests;
+}
 
 void CStatsDlg::OnTabChanged(int) {
     RefreshGraph();
     // The keyboard needs more room than the graph's fixed area: the dialog fits its tab.
+    FitToTab();
+}
+
+// The views shown and hidden reach the dialog's size hint once every layout has taken them,
+// the innermost first.
+void CStatsDlg::FitToTab() {
+    const QList<QWidget*> children = findChildren<QWidget*>();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if ((*child)->layout()) (*child)->layout()->activate();
+    layout()->activate();
     setFixedSize(sizeHint());
 }
 

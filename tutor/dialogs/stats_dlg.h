@@ -15,6 +15,7 @@
 #include "core/stats/progress_periods.h"
 
 #include "core/keyboard/keyboard_map.h"
+#include "core/speedtest/test_record.h"
 
 namespace Ui {
 class CStatsDlg;
@@ -29,6 +30,7 @@ namespace zav::ui {
 class CGraphWnd;
 class CProgressChart;
 class CKeyHeatMap;
+class CTestHistoryView;
 
 class CStatsDlg : public QDialog {
     Q_OBJECT
@@ -59,6 +61,16 @@ class CStatsDlg : public QDialog {
     void SetKeySpeedSource(KeySpeedSource source) { keySpeedSource_ = std::move(source); }
     CProgressChart* Progress() const;
     int ProgressTab() const { return progressTab_; }
+    // Where the "Pruebas" tab takes the learner's timed tests from, oldest first.
+    using TestsAnswer = std::function<void(std::vector<SpeedTestRecord>)>;
+    using TestsSource = std::function<void(TestsAnswer)>;
+    void SetTestsSource(TestsSource source) { testsSource_ = std::move(source); }
+    CTestHistoryView* Tests() const;
+    int TestsTab() const { return testsTab_; }
+
+  signals:
+    // "Certificado..." of a test of the "Pruebas" tab.
+    void certificateRequested(const SpeedTestRecord& record);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -67,11 +79,15 @@ class CStatsDlg : public QDialog {
     void OnTabChanged(int index);
     // Asks the journal for the figures of the view shown.
     void AskJournal(bool progress);
+    void AskTests();
+    void FitToTab();
 
     std::unique_ptr<Ui::CStatsDlg> ui_;
     ProgressSource progressSource_;
     KeySpeedSource keySpeedSource_;
+    TestsSource testsSource_;
     int progressTab_ = -1;
+    int testsTab_ = -1;
     const CZAVTypeDoc* doc_ = nullptr;
     int keyboardTab_ = -1;
     // The journal's figures were not asked for while the dialog was hidden.

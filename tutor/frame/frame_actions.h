@@ -30,6 +30,7 @@ struct FrameActions {
     QAction* exercisePractice = nullptr;
     QAction* exerciseTraining = nullptr;
     QAction* exerciseGoal = nullptr;
+    QAction* exerciseSpeedTest = nullptr;
     QAction* autoAdvance = nullptr;
     // Toolbar only; `drillPlus` exists only on an English-speaking desktop, else it is null.
     QAction* soundSwitch = nullptr;

@@ -8,6 +8,7 @@
 
 #include "core/course/document.h"
 #include "core/fingers/finger_layout.h"
+#include "core/speedtest/key_presses.h"
 #include "core/stats/bar_text.h"
 #include "shared/qt_text.h"
 #include "tutor/base/texts.h"
@@ -48,6 +49,8 @@ CFrameBars::CFrameBars(QMainWindow& frame, const FrameActions& actions, CZAVType
     lettersBar_->setObjectName(QStringLiteral("lettersBar"));
     connect(toolBar_->toggleViewAction(), &QAction::toggled, actions.viewToolbar,
             &QAction::setChecked);
+    connect(keyboard_, &CKeyboardDock::mapChanged, this,
+            [this](std::shared_ptr<const CKeyboardMap> map) { map_ = std::move(map); });
 }
 
 void CFrameBars::ClearTurnFigures(int turnNumber) {
@@ -62,8 +65,11 @@ void CFrameBars::ShowErrorLevel(int errors) {
     exerciseBar_->ShowLargeDisc(ErrorLevelDisc(errors, doc_.okThreshold));
 }
 
+// The key presses come from the turn's keys on the learner's keyboard, as the timed tests count
+// them.
 void CFrameBars::ShowTurnFigures(const CTurnRecord& record, int turnNumber) {
-    exerciseBar_->ShowFigures(FormatTurnFigures(record, turnNumber));
+    const int presses = KeyPresses(view_.Engine().KeyTimes(), map_.get());
+    exerciseBar_->ShowFigures(FormatTurnFigures(record, turnNumber, presses));
 }
 
 void CFrameBars::ShowTurnDiscs(const std::array<int, 10>& history) {

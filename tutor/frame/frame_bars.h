@@ -4,6 +4,7 @@
 // the user types.
 #include <QObject>
 #include <array>
+#include <memory>
 
 class QMainWindow;
 class QString;
@@ -11,6 +12,7 @@ class QToolBar;
 
 namespace zav {
 class CFingerTable;
+class CKeyboardMap;
 class CZAVTypeDoc;
 struct CTurnRecord;
 }  // namespace zav
@@ -59,6 +61,8 @@ class CFrameBars : public QObject {
     CLettersBar* lettersBar_;
     CExerciseBar* exerciseBar_;
     CKeyboardDock* keyboard_;
+    // The keyboard's map, to count the presses of each character.
+    std::shared_ptr<const CKeyboardMap> map_;
 };
 
 }  // namespace zav::ui

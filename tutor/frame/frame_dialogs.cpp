@@ -36,6 +36,9 @@ CStatsDlg* CFrameDialogs::Stats() {
         stats_ = new CStatsDlg(&frame_);
         stats_->SetProgressSource(progressSource_);
         stats_->SetKeySpeedSource(keySpeedSource_);
+        stats_->SetTestsSource(testsSource_);
+        connect(stats_, &CStatsDlg::certificateRequested, this,
+                &CFrameDialogs::certificateRequested);
         if (keyboardMap_) stats_->SetKeyboardMap(keyboardMap_);
     }
     return stats_;
@@ -65,6 +68,11 @@ void CFrameDialogs::SetStatsSources(CStatsDlg::ProgressSource progress,
         stats_->SetProgressSource(progressSource_);
         stats_->SetKeySpeedSource(keySpeedSource_);
     }
+}
+
+void CFrameDialogs::SetTestsSource(CStatsDlg::TestsSource tests) {
+    testsSource_ = std::move(tests);
+    if (stats_) stats_->SetTestsSource(testsSource_);
 }
 
 void CFrameDialogs::SetKeyboardMap(std::shared_ptr<const CKeyboardMap> map) {

@@ -38,6 +38,8 @@ class CFrameDialogs : public QObject {
     void ShowStatistics();
     // Where the statistics dialog reads the days and the keys' speeds.
     void SetStatsSources(CStatsDlg::ProgressSource progress, CStatsDlg::KeySpeedSource keys);
+    // Where the statistics dialog reads the learner's timed tests.
+    void SetTestsSource(CStatsDlg::TestsSource tests);
     // The keyboard's latest map, for the heat map, now or when the dialog is made.
     void SetKeyboardMap(std::shared_ptr<const CKeyboardMap> map);
     // New, Open and another course: a settings dialog shows the document's values again.
@@ -49,6 +51,8 @@ class CFrameDialogs : public QObject {
     void settingsApplied();
     void layoutApplied(int layoutIndex);
     void exerciseChosen();
+    // "Certificado..." of a test in the statistics.
+    void certificateRequested(const SpeedTestRecord& record);
 
   private:
     QWidget& frame_;
@@ -60,6 +64,7 @@ class CFrameDialogs : public QObject {
     CStatsDlg* stats_ = nullptr;
     CStatsDlg::ProgressSource progressSource_;
     CStatsDlg::KeySpeedSource keySpeedSource_;
+    CStatsDlg::TestsSource testsSource_;
     std::shared_ptr<const CKeyboardMap> keyboardMap_;
     // The statistics graph draws nothing before the first "Es&tadística".
     bool statsShown_ = false;

@@ -92,6 +92,7 @@ void CFrameMenus::CreateExerciseMenu(QMainWindow& frame, const CConfig& config, 
     a.exerciseJump = Add(exercise, text::kMenuJump, "exerciseJump");
     a.exercisePractice = Add(exercise, text::kMenuPractice, "exercisePractice");
     a.exerciseTraining = Add(exercise, text::kMenuTraining, "exerciseTraining");
+    a.exerciseSpeedTest = Add(exercise, text::kMenuSpeedTest, "exerciseSpeedTest");
     exercise->addSeparator();
     a.autoAdvance = Add(exercise, text::kMenuAutoAdvance, "autoAdvance");
     a.autoAdvance->setCheckable(true);

@@ -16,6 +16,7 @@
 #include "tutor/frame/frame_bars.h"
 #include "tutor/frame/frame_dialogs.h"
 #include "tutor/frame/frame_menus.h"
+#include "tutor/frame/frame_speed_tests.h"
 #include "tutor/frame/learner_place.h"
 #include "tutor/frame/recent_files.h"
 #include "tutor/frame/recent_files_menu.h"
@@ -54,6 +55,7 @@ CMainFrame::CMainFrame(const CConfig& config, CDocumentHost& documents, CPrompts
     place_ = new CMainWindowPlace(*this);
     training_ =
         new CTrainingMode(*view_, *journal_, documents_, *bars_, prompts_, fingerTable_, *this);
+    speedTests_ = new CFrameSpeedTests(*this, config_, documents_);
     connect(new CFileDrops(this), &CFileDrops::fileDropped, this, &CMainFrame::OpenFile);
     learners_ = new CLearnerPlace(*this, documents_, prompts_, *journal_);
     ConnectCommands();
@@ -92,6 +94,7 @@ void CMainFrame::ConnectCommands() {
         {a.autoAdvance, &CMainFrame::OnAutoAdvance},
         {a.appAbout, &CMainFrame::OnAppAbout},
         {a.helpFirstSteps, &CMainFrame::OnFirstSteps},
+        {a.exerciseSpeedTest, &CMainFrame::OnSpeedTest},
     };
     for (const auto& command : commands)
         connect(command.action, &QAction::triggered, this, command.handler);

@@ -15,6 +15,7 @@ class CFingerGuide;
 class CFrameBars;
 class CFrameDialogs;
 class CFrameMenus;
+class CFrameSpeedTests;
 class CJournalLink;
 class CLearnerPlace;
 class CMainWindowPlace;
@@ -43,6 +44,7 @@ class CMainFrame : public QMainWindow, public IDocumentViews {
     CFrameDialogs& Dialogs() const { return *dialogs_; }
     CJournalLink& Journal() const { return *journal_; }
     CTrainingMode& Training() const { return *training_; }
+    CFrameSpeedTests& SpeedTests() const { return *speedTests_; }
     CLearnerPlace& Learners() const { return *learners_; }
 
     // IDocumentViews
@@ -80,6 +82,7 @@ class CMainFrame : public QMainWindow, public IDocumentViews {
     void OnPractice();
     void OnAutoAdvance();
     void OnSoundSwitch(bool on);
+    void OnSpeedTest();
     // The answers of the dialogs.
     void OnSettingsApplied();
     void OnLayoutApplied(int layoutIndex);
@@ -98,6 +101,7 @@ class CMainFrame : public QMainWindow, public IDocumentViews {
     CFingerGuide* fingerGuide_ = nullptr;
     CMainWindowPlace* place_ = nullptr;
     CTrainingMode* training_ = nullptr;
+    CFrameSpeedTests* speedTests_ = nullptr;
     std::unique_ptr<CJournalLink> journal_;
     CLearnerPlace* learners_ = nullptr;
 };

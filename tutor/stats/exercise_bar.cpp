@@ -3,7 +3,9 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "core/speedtest/figure_texts.h"
 #include "shared/qt_text.h"
+#include "tutor/base/texts.h"
 #include "tutor/stats/disc_images.h"
 #include "tutor/stats/goal_mark.h"
 #include "ui_exercise_bar.h"
@@ -51,10 +53,30 @@ CExerciseBar::CExerciseBar(QWidget* parent)
         {ui_->errorPercentEdit, QStringLiteral("100%")},
         {ui_->lpmEdit, digits4},
         {ui_->ppmEdit, digits3},
+        {ui_->kpmEdit, digits4},
         {ui_->errorLettersEdit, QStringLiteral("wwwwww")},
         {ui_->turnEdit, digits3},
     };
     for (const auto& [edit, text] : widest) FitField(edit, text);
+    // The labels are captions, a point smaller than the figures under them.
+    for (QLabel* label : content->findChildren<QLabel*>()) {
+        QFont font = label->font();
+        font.setPointSizeF(font.pointSizeF() * 0.85);
+        label->setFont(font);
+    }
+    const struct {
+        const text::FigureText* figure;
+        QWidget* label;
+        QWidget* field;
+    } speeds[] = {
+        {&text::kLettersFigure, ui_->lpmLabel, ui_->lpmEdit},
+        {&text::kSpacesFigure, ui_->ppmLabel, ui_->ppmEdit},
+        {&text::kKeystrokesFigure, ui_->kpmLabel, ui_->kpmEdit},
+    };
+    for (const auto& speed : speeds) {
+        speed.label->setToolTip(Tr(speed.figure->tooltip));
+        speed.field->setToolTip(Tr(speed.figure->tooltip));
+    }
     // The figures keep one line with the goal's gauge hanging under the speed ones.
     for (int i = 0; i < ui_->row->count(); ++i)
         if (QLayout* column = ui_->row->itemAt(i)->layout())
@@ -87,6 +109,8 @@ QLineEdit* CExerciseBar::Edit(Field field) const {
             return ui_->lpmEdit;
         case WordsPerMinute:
             return ui_->ppmEdit;
+        case KeystrokesPerMinute:
+            return ui_->kpmEdit;
         case ErrorLetters:
             return ui_->errorLettersEdit;
         case TurnNumber:
@@ -98,8 +122,9 @@ QLineEdit* CExerciseBar::Edit(Field field) const {
 
 void CExerciseBar::ShowFigures(const TurnFigureTexts& t) {
     const std::string* texts[kFieldCount] = {
-        &t.duration,         &t.letters,        &t.words,        &t.errors,    &t.errorPercent,
-        &t.lettersPerMinute, &t.wordsPerMinute, &t.errorLetters, &t.turnNumber};
+        &t.duration,     &t.letters,          &t.words,          &t.errors,
+        &t.errorPercent, &t.lettersPerMinute, &t.wordsPerMinute, &t.keystrokesPerMinute,
+        &t.errorLetters, &t.turnNumber};
     for (int f = 0; f < kFieldCount; ++f) {
         QLineEdit* edit = Edit(static_cast<Field>(f));
         const QString text = FromCp1252(*texts[f]);
@@ -126,9 +151,9 @@ QString CExerciseBar::Text(Field field) const {
 
 QString CExerciseBar::Summary() const {
     const QLabel* labels[kFieldCount] = {
-        ui_->durationLabel, ui_->lettersLabel,      ui_->wordsLabel,
-        ui_->errorsLabel,   ui_->errorPercentLabel, ui_->lpmLabel,
-        ui_->ppmLabel,      ui_->errorLettersLabel, ui_->turnLabel};
+        ui_->durationLabel,     ui_->lettersLabel, ui_->wordsLabel, ui_->errorsLabel,
+        ui_->errorPercentLabel, ui_->lpmLabel,     ui_->ppmLabel,   ui_->kpmLabel,
+        ui_->errorLettersLabel, ui_->turnLabel};
     QStringList parts;
     for (int f = 0; f < kFieldCount; ++f)
         parts << labels[f]->text() + ' ' + Edit(static_cast<Field>(f))->text().trimmed();

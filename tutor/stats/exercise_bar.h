@@ -1,7 +1,8 @@
 #pragma once
 // The exercise bar docked under the view: the large disc of the turn in progress, the turn's
 // figures, the learner's goal, its error letters, the number of the turn and four small discs for
-// the last turns.
+// the last turns. Each speed's label and tooltip say what it counts: letters, spaces (the words
+// of "ppm") and key presses (the "pulsaciones por minuto" of typing schools).
 #include <QDockWidget>
 #include <array>
 #include <memory>
@@ -30,6 +31,7 @@ class CExerciseBar : public QDockWidget {
         ErrorPercent,
         LettersPerMinute,
         WordsPerMinute,
+        KeystrokesPerMinute,
         ErrorLetters,
         TurnNumber,
         kFieldCount

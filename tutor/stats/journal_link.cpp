@@ -41,7 +41,12 @@ CJournalLink::CJournalLink(CPrompts& prompts, QObject* parent)
 CJournalLink::~CJournalLink() {
     if (thread_.isRunning()) {
         QMetaObject::invokeMethod(
-            inThread_, [this] { session_->Flush(); }, Qt::BlockingQueuedConnection);
+            inThread_,
+            [this] {
+                session_->Flush();
+                WriteKeptTests();
+            },
+            Qt::BlockingQueuedConnection);
         thread_.quit();
         thread_.wait();
     }
@@ -135,6 +140,35 @@ void CJournalLink::AddTurn(const CTurnRecord& record, const CKeyTimes& keys,
     });
 }
 
+void CJournalLink::AddTest(JournalTest test) {
+    Post([this, test = std::move(test)]() mutable {
+        test.learner = session_->Learner();
+        keptTests_.push_back(std::move(test));
+        const JournalReport report = WriteKeptTests();
+        Answer([this, report] { Report(report); });
+    });
+}
+
+// Tests that could not be written wait, like turns, for the next test or the end.
+JournalReport CJournalLink::WriteKeptTests() {
+    JournalReport report;
+    report.file = session_->File();
+    if (report.file.empty()) {
+        keptTests_.clear();  // no journal chosen: nothing to tell
+        report.status = JournalStatus::Closed;
+        return report;
+    }
+    CJournal* journal = session_->Journal();
+    report.status = journal ? JournalStatus::Ok : JournalStatus::Unwritable;
+    while (journal && !keptTests_.empty()) {
+        report.status = journal->AddTest(keptTests_.front());
+        if (report.status != JournalStatus::Ok) break;
+        keptTests_.pop_front();
+    }
+    report.kept = keptTests_.size();
+    return report;
+}
+
 void CJournalLink::RequestProgressChart(QObject* receiver, ChartAnswer answer) {
     const std::time_t now = std::time(nullptr);
     Post([this, receiver = QPointer<QObject>(receiver), answer = std::move(answer), now] {
@@ -191,6 +225,15 @@ void CJournalLink::RequestKeyRows(QObject* receiver, int turns, KeyRowsAnswer an
     Post([this, receiver = QPointer<QObject>(receiver), answer = std::move(answer), turns] {
         AnswerTo(receiver, answer,
                  session_->KeyRows(turns, 0).value_or(std::vector<JournalKeyRow>{}));
+    });
+}
+
+void CJournalLink::RequestTests(QObject* receiver, TestsAnswer answer) {
+    Post([this, receiver = QPointer<QObject>(receiver), answer = std::move(answer)] {
+        CJournal* journal = session_->Journal();
+        std::vector<JournalTest> tests;
+        if (journal) tests = journal->Tests(session_->Learner());
+        AnswerTo(receiver, answer, std::move(tests));
     });
 }
 

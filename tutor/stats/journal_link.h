@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QThread>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -55,6 +56,9 @@ class CJournalLink : public QObject {
     void FindLearner(QObject* receiver, LearnerAnswer answer);
 
     void AddTurn(const CTurnRecord& record, const CKeyTimes& keys, const std::string& course);
+    // A finished timed test, filed under the current learner; one that cannot be written waits
+    // for the next test, and the failure is told once, as for turns.
+    void AddTest(JournalTest test);
 
     // The figures of the current learner, handed to `answer` on the window's thread unless
     // `receiver` is gone by then: the "Progreso" chart, drawn on the journal's thread (it says
@@ -63,6 +67,8 @@ class CJournalLink : public QObject {
     using ChartAnswer = std::function<void(QImage)>;
     using KeySpeedAnswer = std::function<void(std::vector<JournalKey>)>;
     using LettersAnswer = std::function<void(std::string)>;
+    // The current learner's timed tests, oldest first; none without a journal.
+    using TestsAnswer = std::function<void(std::vector<JournalTest>)>;
     void RequestProgressChart(QObject* receiver, ChartAnswer answer);
     void RequestKeySpeeds(QObject* receiver, int days, KeySpeedAnswer answer);
     void RequestSlowLetters(QObject* receiver, LettersAnswer answer);
@@ -70,6 +76,7 @@ class CJournalLink : public QObject {
     // journal.
     using KeyRowsAnswer = std::function<void(std::vector<JournalKeyRow>)>;
     void RequestKeyRows(QObject* receiver, int turns, KeyRowsAnswer answer);
+    void RequestTests(QObject* receiver, TestsAnswer answer);
 
     // Calls `done` on the window's thread once the journal's thread has done everything asked
     // so far and handed over its answers; WaitIdle waits for that (tests and benchmarks).
@@ -93,12 +100,15 @@ class CJournalLink : public QObject {
     // The messages of a write: one for a failure, one for a damaged journal, one when turns
     // kept through a failure have been written after all.
     void Report(const JournalReport& report);
+    // On the journal's thread: writes the tests kept so far.
+    JournalReport WriteKeptTests();
 
     CPrompts& prompts_;
     QThread thread_;
     QObject* inThread_ = nullptr;
     // Used only on the journal's thread.
     std::unique_ptr<CJournalSession> session_;
+    std::deque<JournalTest> keptTests_;
     std::string learner_;
     QString path_;  // the document's file; empty while untitled
     bool failureTold_ = false;

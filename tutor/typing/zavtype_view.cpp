@@ -7,6 +7,7 @@
 
 #include "core/course/exercise_text.h"
 #include "shared/qt_text.h"
+#include "tutor/base/typed_text.h"
 
 namespace zav::ui {
 
@@ -68,16 +69,12 @@ void CZAVTypeView::resizeEvent(QResizeEvent* event) {
 }
 
 void CZAVTypeView::keyPressEvent(QKeyEvent* event) {
-    // Control and Alt combinations type nothing, whatever text the platform attaches to them;
-    // Control and Alt together are AltGr on some keyboards and type what it gives.
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    const bool control = mods & (Qt::ControlModifier | Qt::MetaModifier);
-    const bool alt = mods & Qt::AltModifier;
-    if (event->text().isEmpty() || control != alt) {
+    const QString text = TypedText(*event);
+    if (text.isEmpty()) {
         QWidget::keyPressEvent(event);
         return;
     }
-    TypeText(event->text());
+    TypeText(text);
 }
 
 void CZAVTypeView::inputMethodEvent(QInputMethodEvent* event) {
