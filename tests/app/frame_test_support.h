@@ -62,18 +62,6 @@ inline void UsePrivateFolders(const QTemporaryDir& home) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-// Points the tutor's data folder at `folder` for one test.
-class DataHome {
-  public:
-    explicit DataHome(const QString& folder) : old_(qgetenv("XDG_DATA_HOME")) {
-        qputenv("XDG_DATA_HOME", folder.toLocal8Bit());
-    }
-    ~DataHome() { qputenv("XDG_DATA_HOME", old_); }
-
-  private:
-    QByteArray old_;
-};
-
 // A key press that types `text`, whichever key of whichever keyboard gives it (QTest's own
 // key clicks know only ASCII).
 inline void TypeKey(QWidget* widget, const QString& text) {
