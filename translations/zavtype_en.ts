@@ -157,11 +157,19 @@
     </message>
     <message>
         <source>ppm</source>
-        <translation>wpm</translation>
+        <translation type="vanished">wpm</translation>
     </message>
     <message>
         <source>Intentos</source>
         <translation>Attempts</translation>
+    </message>
+    <message>
+        <source>pal/min</source>
+        <translation>words/min</translation>
+    </message>
+    <message>
+        <source>puls/min</source>
+        <translation>keys/min</translation>
     </message>
 </context>
 <context>
@@ -463,6 +471,85 @@
     </message>
 </context>
 <context>
+    <name>CSpeedTestDlg</name>
+    <message>
+        <source>Prueba de velocidad</source>
+        <translation>Speed test</translation>
+    </message>
+    <message>
+        <source>Escriba un texto que no ha practicado durante el tiempo elegido. El reloj arranca con la primera tecla y la prueba termina sola.</source>
+        <translation>Type a text you have not practised for the time chosen. The clock starts with the first key and the test ends by itself.</translation>
+    </message>
+    <message>
+        <source>Duración</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>1 minuto</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>3 minutos</source>
+        <translation>3 minutes</translation>
+    </message>
+    <message>
+        <source>5 minutos</source>
+        <translation>5 minutes</translation>
+    </message>
+    <message>
+        <source>10 minutos</source>
+        <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>Palabras:</source>
+        <translation>Words:</translation>
+    </message>
+    <message>
+        <source>La prueba termina al escribir la última de estas palabras, sin límite de tiempo.</source>
+        <translation>The test ends when the last of these words is typed, with no time limit.</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Prosa: frases de autores, con mayúsculas, tildes y signos</source>
+        <translation>Prose: authors&apos; sentences, with capitals, accents and punctuation</translation>
+    </message>
+    <message>
+        <source>Palabras frecuentes: las 300 palabras más usadas, en minúscula</source>
+        <translation>Common words: the 300 most used words, in lower case</translation>
+    </message>
+    <message>
+        <source>Empezar</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>El tiempo que queda</source>
+        <translation>The time left</translation>
+    </message>
+    <message>
+        <source>Abandonar</source>
+        <translation>Give up</translation>
+    </message>
+    <message>
+        <source>Certificado...</source>
+        <translation>Certificate...</translation>
+    </message>
+    <message>
+        <source>Guarda un certificado de esta prueba (una página HTML) para imprimirlo</source>
+        <translation>Saves a certificate of this test (an HTML page) to print</translation>
+    </message>
+    <message>
+        <source>Otra prueba</source>
+        <translation>Another test</translation>
+    </message>
+</context>
+<context>
     <name>CStatsDlg</name>
     <message>
         <source>Estadística</source>
@@ -475,6 +562,29 @@
     <message>
         <source>&amp;Velocidad (últimos 30 días)</source>
         <translation>&amp;Speed (last 30 days)</translation>
+    </message>
+</context>
+<context>
+    <name>CTestHistoryView</name>
+    <message>
+        <source>Mostrar:</source>
+        <translation>Show:</translation>
+    </message>
+    <message>
+        <source>Mejores marcas por duración</source>
+        <translation>Best results by duration</translation>
+    </message>
+    <message>
+        <source>Todas las pruebas, la última arriba</source>
+        <translation>All tests, the latest on top</translation>
+    </message>
+    <message>
+        <source>Certificado...</source>
+        <translation>Certificate...</translation>
+    </message>
+    <message>
+        <source>Guarda un certificado de la prueba elegida (una página HTML) para imprimirlo</source>
+        <translation>Saves a certificate of the chosen test (an HTML page) to print</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1324,170 @@ time it asks their name).
         <source>%1 + Alt Gr</source>
         <translation>%1 + Alt Gr</translation>
     </message>
+    <message>
+        <source>Prueba de &amp;velocidad...</source>
+        <translation>Speed &amp;test...</translation>
+    </message>
+    <message>
+        <source>Prueba de %1 · %2</source>
+        <translation>%1 test · %2</translation>
+    </message>
+    <message>
+        <source>Empiece a escribir: el reloj arranca con la primera tecla.</source>
+        <translation>Start typing: the clock starts with the first key.</translation>
+    </message>
+    <message>
+        <source>%1 de %2 palabras</source>
+        <translation>%1 of %2 words</translation>
+    </message>
+    <message>
+        <source>errores: %1</source>
+        <translation>errors: %1</translation>
+    </message>
+    <message>
+        <source>Esta prueba</source>
+        <translation>This test</translation>
+    </message>
+    <message>
+        <source>Su mejor marca (%1)</source>
+        <translation>Your best (%1)</translation>
+    </message>
+    <message>
+        <source>¡Es su mejor marca en pruebas de %1!</source>
+        <translation>It is your best in %1 tests!</translation>
+    </message>
+    <message>
+        <source>%1 caracteres bien de %2 tecleados · %3 errores · %4 segundos</source>
+        <translation>%1 characters right of %2 typed · %3 errors · %4 seconds</translation>
+    </message>
+    <message>
+        <source>Preparando los textos...</source>
+        <translation>Preparing the texts...</translation>
+    </message>
+    <message>
+        <source>No se encuentra la prosa de las pruebas: instale el paquete fortunes-es.</source>
+        <translation>The prose for the tests cannot be found: install the package fortunes-es.</translation>
+    </message>
+    <message>
+        <source>No se encuentran las palabras frecuentes: instale los paquetes wspanish y fortunes-es.</source>
+        <translation>The common words cannot be found: install the packages wspanish and fortunes-es.</translation>
+    </message>
+    <message>
+        <source>Guardar el certificado de la prueba</source>
+        <translation>Save the certificate of the test</translation>
+    </message>
+    <message>
+        <source>certificado</source>
+        <translation>certificate</translation>
+    </message>
+    <message>
+        <source>El certificado se ha guardado en %1.
+
+¿Abrirlo en el navegador para imprimirlo?</source>
+        <translation>The certificate has been saved in %1.
+
+Open it in the browser to print it?</translation>
+    </message>
+    <message>
+        <source>No se puede escribir el certificado %1.</source>
+        <translation>The certificate %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>Pruebas</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Todas las duraciones</source>
+        <translation>All durations</translation>
+    </message>
+    <message>
+        <source>Todavía no hay pruebas. Haga una con «Prueba de velocidad» del menú Ejercicio.</source>
+        <translation>No tests yet. Take one with “Speed test” in the Exercise menu.</translation>
+    </message>
+    <message>
+        <source>palabras/min netas</source>
+        <translation>net words/min</translation>
+    </message>
+    <message>
+        <source>%1 por semana</source>
+        <translation>%1 a week</translation>
+    </message>
+    <message>
+        <source>sin tendencia todavía: hacen falta pruebas de más de un día</source>
+        <translation>no trend yet: tests of more than one day are needed</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Duración</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Mejor velocidad neta</source>
+        <translation>Best net speed</translation>
+    </message>
+    <message>
+        <source>Tendencia
+(palabras/min)</source>
+        <translation>Trend
+(words/min)</translation>
+    </message>
+    <message>
+        <source>Cuánto sube (o baja) la velocidad neta cada semana, según las últimas 10 pruebas de esa duración.</source>
+        <translation>How much the net speed rises (or falls) every week, from the last 10 tests of that duration.</translation>
+    </message>
+    <message>
+        <source>Pulsaciones
+por minuto</source>
+        <translation>Keystrokes
+per minute</translation>
+    </message>
+    <message>
+        <source>Palabras
+por minuto</source>
+        <translation>Words
+per minute</translation>
+    </message>
+    <message>
+        <source>Neta
+(palabras/min)</source>
+        <translation>Net
+(words/min)</translation>
+    </message>
+    <message>
+        <source>Precisión
+(%)</source>
+        <translation>Accuracy
+(%)</translation>
+    </message>
+    <message>
+        <source>Regularidad
+(%)</source>
+        <translation>Consistency
+(%)</translation>
+    </message>
+    <message>
+        <source>Ec: el ejercicio
+errs: errores
+tiempo: duración del intento en centésimas de segundo
+%err: errores por cada 100 letras
+ppm: palabras por minuto, contadas por los espacios tecleados bien
+lpm: letras por minuto, espacios incluidos
+Errs: letras en que hubo error</source>
+        <translation>Ec: the exercise
+errs: errors
+tiempo: duration of the attempt in hundredths of a second
+%err: errors per 100 letters
+ppm: words per minute, counted by the spaces typed right
+lpm: letters per minute, spaces included
+Errs: letters with an error</translation>
+    </message>
 </context>
 <context>
     <name>zav::ui::CKeyHeatMap</name>
@@ -1460,6 +1734,14 @@ commands:
     <message>
         <source>no hay ningún alumno llamado %1 en %2</source>
         <translation>there is no learner called %1 in %2</translation>
+    </message>
+    <message>
+        <source>uso: zavtool tests [--learner NOMBRE] [--csv] [--journal RUTA]</source>
+        <translation>usage: zavtool tests [--learner NAME] [--csv] [--journal PATH]</translation>
+    </message>
+    <message>
+        <source>tests [--learner NOMBRE] [--csv] [--journal RUTA]   pruebas de velocidad</source>
+        <translation>tests [--learner NAME] [--csv] [--journal PATH]   speed tests</translation>
     </message>
 </context>
 </TS>
