@@ -26,7 +26,7 @@ core/port           core/base
 core/companion      core/port
 core/speedtest      core/stats core/keyboard
 core/words          core/base
-core/train          core/words core/course
+core/train          core/words core/course core/stats
 core/guide          core/train core/keyboard core/typing
 shared              core/speedtest core/guide core/help core/companion
 tutor/base          shared

@@ -14,6 +14,9 @@ enum ExerciseKind : int {
     ProblemLetters = 1,
     LettersInOrder = 2,
     RandomLetters = 3,
+    // Generated lines of real words for the learner's weakest keys. A progress file saved during
+    // one opens at its course exercise, as every reader of the format has always done.
+    Training = 4,
 };
 
 // The result of one turn (one pass through the exercise line).

@@ -155,10 +155,10 @@ std::optional<std::vector<JournalKey>> CJournalSession::KeySpeeds(int days, std:
     return Read(journal->KeySpeeds(owner_->learner, days, now));
 }
 
-std::optional<std::string> CJournalSession::SlowLetters(std::time_t now) {
+std::optional<std::vector<JournalKeyRow>> CJournalSession::KeyRows(int turns, std::time_t since) {
     CJournal* journal = Journal();
     if (!journal) return std::nullopt;
-    return Read(journal->SlowestLetters(owner_->learner, now));
+    return Read(journal->KeyRows(owner_->learner, turns, since));
 }
 
 }  // namespace zav

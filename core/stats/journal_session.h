@@ -61,7 +61,8 @@ class CJournalSession {
     // The windows' figures of the current learner; nothing when there is no journal.
     std::optional<std::vector<ProgressPeriod>> Progress(std::time_t now);
     std::optional<std::vector<JournalKey>> KeySpeeds(int days, std::time_t now);
-    std::optional<std::string> SlowLetters(std::time_t now);
+    // The keys of the learner's latest `turns` turns that ended at `since` or later.
+    std::optional<std::vector<JournalKeyRow>> KeyRows(int turns, std::time_t since);
     // The open journal for other readers on this thread, opening it; null without one.
     CJournal* Journal();
 

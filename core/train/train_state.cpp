@@ -2,8 +2,12 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
+#include <cstdio>
 #include <optional>
+#include <system_error>
 
+#include "core/app/learners.h"
 #include "core/base/text_encoding.h"
 #include "core/base/textfile.h"
 
@@ -40,6 +44,38 @@ std::optional<std::string> Keys(std::string_view utf8) {
     return keys;
 }
 
+// A key's characters that are safe in a file name anywhere; the rest become "_".
+std::string SafeStem(std::string_view key) {
+    constexpr std::size_t kLongest = 60;
+    std::string stem;
+    for (const char c : key) {
+        const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                          (c >= '0' && c <= '9') || c == '-' || c == '.';
+        if (stem.size() >= kLongest) break;
+        if (safe) {
+            stem += c;
+        } else if (stem.empty() || stem.back() != '_') {
+            stem += '_';
+        }
+    }
+    if (!stem.empty() && stem.front() == '.') stem.front() = '_';
+    return stem;
+}
+
+// FNV-1a: two keys that read alike in safe characters still get files of their own.
+std::uint64_t KeyHash(std::string_view key) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : key) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+bool IsLearnerName(std::string_view key) {
+    return !key.empty() && key.front() != '/' && key.rfind("sin-titulo:", 0) != 0;
+}
+
 }  // namespace
 
 CTrainStateLoad ParseTrainState(std::string_view bytes) {
@@ -69,6 +105,12 @@ CTrainStateLoad ParseTrainState(std::string_view bytes) {
             if (keys) state.keys = *keys;
             continue;
         }
+        if (name == "advance_with_goal") {
+            number = Number(value, 0, 1);
+            understood = understood && number.has_value();
+            if (number) state.advanceWithGoal = *number == 1;
+            continue;
+        }
         int* field = name == "target_kpm"        ? &state.targets.keysPerMinute
                      : name == "target_accuracy" ? &state.targets.accuracyPercent
                      : name == "min_samples"     ? &state.targets.minSamples
@@ -92,7 +134,8 @@ std::string TrainStateText(const CTrainState& state) {
     return "# ZAVType: entrenamiento\nkeys: " + Utf8FromCp1252(state.keys) +
            "\ntarget_kpm: " + std::to_string(state.targets.keysPerMinute) +
            "\ntarget_accuracy: " + std::to_string(state.targets.accuracyPercent) +
-           "\nmin_samples: " + std::to_string(state.targets.minSamples) + "\n";
+           "\nmin_samples: " + std::to_string(state.targets.minSamples) +
+           "\nadvance_with_goal: " + (state.advanceWithGoal ? "1" : "0") + "\n";
 }
 
 CTrainStateLoad LoadTrainState(const std::filesystem::path& file) {
@@ -105,7 +148,17 @@ CTrainStateLoad LoadTrainState(const std::filesystem::path& file) {
 
 SaveOutcome SaveTrainState(const std::filesystem::path& file, const CTrainState& state) {
     const std::string text = TrainStateText(state);
+    // The learners' folder and "entrenamiento" are made on first use; a failure shows in the save.
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
     return SaveFile(file, [&](CByteSink& sink) { return sink.Write(text); });
+}
+
+std::filesystem::path TrainingStateFile(const std::string& learner) {
+    if (IsLearnerName(learner)) return LearnerTrainingFile(learner);
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(KeyHash(learner)));
+    return UserDataFolder() / "entrenamiento" / (SafeStem(learner) + "-" + hash + ".entrenamiento");
 }
 
 }  // namespace zav

@@ -240,7 +240,7 @@ void CTypingEngine::BeginTurn() {
 }
 
 void CTypingEngine::RollMarks() {
-    if (doc_.kind == ProblemLetters || doc_.kind == RandomLetters) {
+    if (doc_.kind == ProblemLetters || doc_.kind == RandomLetters || doc_.kind == Training) {
         currentMarks_.Clear();
         previousMarks_.Clear();
         olderMarks_.Clear();

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/course/document.h"
 #include "core/typing/key_times.h"
@@ -89,6 +90,9 @@ class CTypingEngine {
     const ITypingListener::TurnHistory& TurnHistory() const { return turnHistory_; }
     const CTurnRecord& Record() const { return record_; }
     const std::string& StatusText() const { return statusText_; }
+    // The caption of an exercise whose kind has none of its own here (generated practice): set
+    // before StartExercise and whenever it changes; the next full redraw shows it.
+    void SetStatusText(std::string text) { statusText_ = std::move(text); }
     // The error marks of this turn, the last one and the ones before: the positions in the line
     // of the characters that were missed.
     const CMarkSet& CurrentMarks() const { return currentMarks_; }

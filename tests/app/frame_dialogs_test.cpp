@@ -256,8 +256,8 @@ TEST(FrameDialogs, ToolbarOrderSoundSwitchAndBarCommands) {
     ASSERT_TRUE(started);
     EXPECT_EQ(ToolbarOrder(*t.Frame()),
               QStringLiteral("exercisePrevious exerciseRestart exerciseNext exerciseJump "
-                             "exercisePractice | autoAdvance viewStatistics soundSwitch | "
-                             "fileOpen fileNew fileSave | helpIndex"));
+                             "exercisePractice exerciseTraining | autoAdvance viewStatistics "
+                             "soundSwitch | fileOpen fileNew fileSave | helpIndex"));
     QAction* next = t.Frame()->findChild<QAction*>(QStringLiteral("exerciseNext"));
     EXPECT_EQ(next->toolTip(), QStringLiteral("Siguiente ejercicio"));
     EXPECT_EQ(next->statusTip(), QStringLiteral("Avanza al siguiente ejercicio"));

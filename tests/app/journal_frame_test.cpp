@@ -9,10 +9,14 @@
 #include <QElapsedTimer>
 #include <QRadioButton>
 #include <cstdlib>
+#include <sstream>
 
 #include "tests/app/frame_test_support.h"
+#include "tests/train/word_fixture.h"
 #include "tutor/dialogs/graph_wnd.h"
 #include "tutor/dialogs/stats_dlg.h"
+#include "tutor/frame/training_mode.h"
+#include "tutor/frame/word_source.h"
 #include "tutor/stats/journal_link.h"
 #include "tutor/stats/progress_chart.h"
 
@@ -149,10 +153,15 @@ TEST(JournalFrame, LockedJournalNeverHoldsTheWindow) {
     EXPECT_TRUE(t.prompts.messages[1].contains(QStringLiteral("vuelve")));
 }
 
-TEST(JournalFrame, SlowLettersDrillTakesTheJournalsSlowestLetters) {
+// "Letras lentas": only the letters that really are slower than the learner's others, in real
+// words of the list where it has them (the small list of the core's tests here).
+TEST(JournalFrame, SlowLettersDrillTakesTheLettersThatReallyAreSlowInWords) {
     FrameFixture t;
     DataHome home(t.Path("data"));
     ASSERT_TRUE(t.Start());
+    WriteFile(t.Path("spanish"), test::kWordFile);
+    ui::CWordSource& words = t.Frame()->Training().Words();
+    words.SetSources({t.Path("spanish").toStdString(), t.Path("no-corpus").toStdString()});
     ModalScript modal;
     const auto chooseSlow = [](QDialog& d) {
         // The letters come from the journal's thread: the choice waits for them.
@@ -166,15 +175,19 @@ TEST(JournalFrame, SlowLettersDrillTakesTheJournalsSlowestLetters) {
     t.Trigger("exercisePractice");
     ASSERT_EQ(t.prompts.messages.size(), 1u);
     EXPECT_EQ(t.Doc().kind, CourseExercise);
+    // The practice dialog has the list read for its drills.
+    words.WaitLoaded();
+    ASSERT_NE(words.Words(), nullptr);
 
+    // q and w take a second, the other letters a fifth of one.
     CJournal journal(JournalFile(t));
     ASSERT_EQ(journal.Open(), JournalStatus::Ok);
     CKeyTimes keys;
-    TimeStamp now{0, 0};
+    int ms = 0;
     for (int i = 0; i < 30; ++i)
-        for (const char c : {'q', 'w', 'a'}) {
-            now.seconds += c == 'a' ? 0 : 1;
-            keys.Correct(static_cast<unsigned char>(c), now);
+        for (const char c : std::string("asdfqjklw")) {
+            ms += c == 'q' || c == 'w' ? 1000 : 200;
+            keys.Correct(static_cast<unsigned char>(c), {ms / 1000, ms % 1000});
         }
     JournalTurn turn{std::time(nullptr), t.Frame()->Journal().LearnerKey(), "c", {}, {}};
     turn.SetKeys(keys);
@@ -183,9 +196,17 @@ TEST(JournalFrame, SlowLettersDrillTakesTheJournalsSlowestLetters) {
     modal.Next(chooseSlow);
     t.Trigger("exercisePractice");
     EXPECT_EQ(t.Doc().kind, ProblemLetters);
-    const std::string slow = t.Doc().slowLetters;
-    EXPECT_EQ(std::string(slow.begin(), slow.begin() + 2).find('a'), std::string::npos);
-    EXPECT_EQ(t.Engine().SourceLine().find_first_not_of("qwa "), std::string::npos);
+    EXPECT_EQ(t.Doc().slowLetters, "qw");
+    // Words with q ("que", "quiere", "aquí"); w has too few words and comes in groups.
+    const std::string line = t.Engine().SourceLine();
+    std::istringstream pieces(line);
+    int withQ = 0;
+    for (std::string piece; pieces >> piece;) {
+        EXPECT_NE(piece.find_first_of("qw"), std::string::npos) << line;
+        withQ += piece.find("qu") != std::string::npos;
+    }
+    EXPECT_GT(withQ, 0) << line;
+    EXPECT_NE(line.back(), ' ');
     EXPECT_EQ(t.View()->StatusText(), QStringLiteral("Ejercicio con sus letras lentas"));
 }
 

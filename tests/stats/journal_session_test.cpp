@@ -112,7 +112,9 @@ TEST(JournalSession, HistoryFollowsTheLearnerThroughSavesMovesAndNames) {
     session.Opened("/home/ana/.local/share/zavtype/Ana.zav", {});
     EXPECT_EQ(session.Learner(), "Ana");
     EXPECT_EQ(session.Progress(kNow)->at(0).turns, 1);
-    EXPECT_EQ(session.SlowLetters(kNow), std::optional<std::string>(""));
+    const auto rows = session.KeyRows(10, 0);
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_TRUE(rows->empty());  // her one turn had no keys
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "core/base/strings.h"
 #include "core/base/text_encoding.h"
 #include "core/base/textfile.h"
+#include "core/stats/journal.h"
+#include "core/train/train_state.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/train/word_fixture.h"
 
@@ -280,6 +283,45 @@ TEST_F(ZavtoolTest, TrainPrintsTheLinesOfAdaptivePractice) {
     const ToolRun missing = Tool("train --keys asdf --words '" + Path("nada") + "'");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("wspanish"), std::string::npos) << missing.err;
+}
+
+// A learner's own lines: the keys of their state, the weakest from their turns in the journal.
+TEST_F(ZavtoolTest, TrainForALearnerUsesTheirKeysAndJournal) {
+    Write("spanish", test::kWordFile);
+    const std::string lists = " --words '" + Path("spanish") + "' --corpus '" + Path("none") +
+                              "' --journal '" + Path("journal.sqlite") + "'";
+    setenv("XDG_DATA_HOME", Path("data").c_str(), 1);
+    ASSERT_TRUE(SaveTrainState(TrainingStateFile("Ana"), {"asdfghjkl", {}}).ok);
+    CJournal journal(Path("journal.sqlite"));
+    ASSERT_EQ(journal.Open(), JournalStatus::Ok);
+    CKeyTimes keys;
+    int ms = 0;
+    for (int round = 0; round < 30; ++round)
+        for (const char c : std::string("asdfghjkl")) {
+            ms += c == 'h' ? 900 : 200;  // h is the slow one
+            keys.Correct(static_cast<unsigned char>(c), {ms / 1000, ms % 1000});
+        }
+    JournalTurn turn{1'765'000'000, "Ana", "c", {}, {}};
+    turn.SetKeys(keys);
+    ASSERT_EQ(journal.AddTurn(turn), JournalStatus::Ok);
+    journal.Close();
+
+    const ToolRun run = Tool("train --learner Ana --count 4" + lists);
+    unsetenv("XDG_DATA_HOME");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find_first_not_of("asdfghjkl \n"), std::string::npos) << run.out;
+    // Most words hold the slow h.
+    int words = 0, withH = 0;
+    for (std::size_t at = 0; at < run.out.size();) {
+        const std::size_t end = run.out.find_first_of(" \n", at);
+        if (end > at) {
+            ++words;
+            withH += run.out.substr(at, end - at).find('h') != std::string::npos;
+        }
+        at = end + 1;
+    }
+    EXPECT_GT(withH * 2, words) << run.out;
+    EXPECT_EQ(Tool("train --learner Ana --keys asdf" + lists).status, 1);
 }
 
 }  // namespace

@@ -146,10 +146,6 @@ inline constexpr char kNothingToPractise[] = QT_TRANSLATE_NOOP("ZAVType",
 inline constexpr char kCharacterNotPractisable[] = QT_TRANSLATE_NOOP(
     "ZAVType",
     "El carácter «%1» no se puede practicar: no existe en el juego de caracteres de los cursos.");
-inline constexpr char kNoSlowLetters[] =
-    QT_TRANSLATE_NOOP("ZAVType",
-                      "Todavía no hay letras lentas: cada letra necesita al menos 20 pulsaciones "
-                      "en los últimos 30 días.");
 inline constexpr char kCreateProcessFailed[] =
     QT_TRANSLATE_NOOP("ZAVType", "No se puede iniciar el programa %1.");
 // Why a help viewer was given up; %1 is the system's reason.
@@ -287,6 +283,56 @@ inline constexpr char kHistoryColumnsTip[] = QT_TRANSLATE_NOOP(
     "Ec: el ejercicio\nerrs: errores\ntiempo: duración del intento en centésimas de segundo\n"
     "%err: errores por cada 100 letras\nppm: palabras por minuto, contadas por los espacios "
     "tecleados bien\nlpm: letras por minuto, espacios incluidos\nErrs: letras en que hubo error");
+
+// Adaptive practice ("Entrenamiento") and the learner's goal.
+inline constexpr char kMenuTraining[] = QT_TRANSLATE_NOOP("ZAVType", "&Entrenamiento");
+inline constexpr char kPromptTraining[] =
+    QT_TRANSLATE_NOOP("ZAVType",
+                      "Practica palabras reales hechas para sus teclas más débiles\n"
+                      "Entrenamiento");
+inline constexpr char kMenuGoal[] = QT_TRANSLATE_NOOP("ZAVType", "&Meta...");
+inline constexpr char kPromptGoal[] =
+    QT_TRANSLATE_NOOP("ZAVType", "Fija la velocidad y la precisión que quiere alcanzar");
+// The caption of the exercise; %1 a number of lines, or the keys that hold the next one back.
+inline constexpr char kTrainingLoading[] =
+    QT_TRANSLATE_NOOP("ZAVType", "Entrenamiento: cargando la lista de palabras…");
+inline constexpr char kTrainingLines[] =
+    QT_TRANSLATE_NOOP("ZAVType", "Entrenamiento: tecla siguiente en unas %1 líneas");
+inline constexpr char kTrainingOneLine[] =
+    QT_TRANSLATE_NOOP("ZAVType", "Entrenamiento: tecla siguiente tras esta línea");
+// %1: the keys, each in «», apart by commas.
+inline constexpr char kTrainingHolding[] =
+    QT_TRANSLATE_NOOP("ZAVType", "Entrenamiento: la tecla siguiente espera a %1");
+inline constexpr char kTrainingAllKeys[] =
+    QT_TRANSLATE_NOOP("ZAVType", "Entrenamiento: todas las teclas desbloqueadas");
+// %1: the word list's file.
+inline constexpr char kTrainingNoWords[] = QT_TRANSLATE_NOOP(
+    "ZAVType",
+    "No se encuentra la lista de palabras en español %1 (paquete wspanish). El entrenamiento "
+    "la necesita; mientras tanto puede seguir con el curso.");
+inline constexpr char kTrainingNotSaved[] =
+    QT_TRANSLATE_NOOP("ZAVType", "No se puede guardar el estado del entrenamiento en %1.");
+inline constexpr char kNoReallySlowLetters[] =
+    QT_TRANSLATE_NOOP("ZAVType",
+                      "No hay letras lentas: en los últimos 30 días ninguna letra es claramente "
+                      "más lenta que las demás ni se falla a menudo.");
+// The goal's mark in the exercise bar. %1 keys a minute, %2 words a minute, %3 per cent.
+inline constexpr char kGoalTip[] =
+    QT_TRANSLATE_NOOP("ZAVType", "Meta: %1 lpm (unas %2 ppm) con el %3 % de aciertos");
+inline constexpr char kGoalTurn[] =
+    QT_TRANSLATE_NOOP("ZAVType", "Esta vuelta: %1 lpm con el %2 % de aciertos");
+inline constexpr char kGoalPassed[] = QT_TRANSLATE_NOOP("ZAVType", "✓ lograda");
+inline constexpr char kGoalTooSlow[] = QT_TRANSLATE_NOOP("ZAVType", "✗ velocidad");
+inline constexpr char kGoalTooManyErrors[] = QT_TRANSLATE_NOOP("ZAVType", "✗ precisión");
+// The keyboard's training view. %1 a key, %2 keys a minute, %3 per cent, %4 keystrokes.
+inline constexpr char kTrainingLegend[] =
+    QT_TRANSLATE_NOOP("ZAVType", "Meta: %1 lpm y %2 % de aciertos · en violeta, las teclas nuevas");
+inline constexpr char kTrainingKeyTip[] =
+    QT_TRANSLATE_NOOP("ZAVType", "«%1»: %2 lpm, %3 % de aciertos");
+inline constexpr char kTrainingNewKeyTip[] =
+    QT_TRANSLATE_NOOP("ZAVType", "«%1»: nueva, %2 de %3 pulsaciones");
+inline constexpr char kTrainingLockedTip[] =
+    QT_TRANSLATE_NOOP("ZAVType", "«%1»: todavía no desbloqueada");
 
 }  // namespace zav::text
 

@@ -90,9 +90,9 @@ void CPracticeDlg::OnStart() {
     }
     ReadControls();
     if (!CanStartPractice(choice_, slowLetters_)) {
-        prompts_.Message(
-            Tr(choice_.mode == PracticeSlow ? text::kNoSlowLetters : text::kNothingToPractise),
-            QMessageBox::Warning);
+        prompts_.Message(Tr(choice_.mode == PracticeSlow ? text::kNoReallySlowLetters
+                                                         : text::kNothingToPractise),
+                         QMessageBox::Warning);
         return;
     }
     accept();

@@ -28,6 +28,8 @@ struct FrameActions {
     QAction* exerciseRestart = nullptr;
     QAction* exerciseJump = nullptr;
     QAction* exercisePractice = nullptr;
+    QAction* exerciseTraining = nullptr;
+    QAction* exerciseGoal = nullptr;
     QAction* exerciseSpeedTest = nullptr;
     QAction* autoAdvance = nullptr;
     // Toolbar only; `drillPlus` exists only on an English-speaking desktop, else it is null.

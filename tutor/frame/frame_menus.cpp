@@ -91,10 +91,12 @@ void CFrameMenus::CreateExerciseMenu(QMainWindow& frame, const CConfig& config, 
     a.exerciseRestart = Add(exercise, text::kMenuRestart, "exerciseRestart");
     a.exerciseJump = Add(exercise, text::kMenuJump, "exerciseJump");
     a.exercisePractice = Add(exercise, text::kMenuPractice, "exercisePractice");
+    a.exerciseTraining = Add(exercise, text::kMenuTraining, "exerciseTraining");
     a.exerciseSpeedTest = Add(exercise, text::kMenuSpeedTest, "exerciseSpeedTest");
     exercise->addSeparator();
     a.autoAdvance = Add(exercise, text::kMenuAutoAdvance, "autoAdvance");
     a.autoAdvance->setCheckable(true);
+    a.exerciseGoal = Add(exercise, text::kMenuGoal, "exerciseGoal");
     // The sound switch has a toolbar button only; it is off limits while "audio" is "disable".
     a.soundSwitch = AddButtonOnly(frame, "soundSwitch");
     a.soundSwitch->setCheckable(true);

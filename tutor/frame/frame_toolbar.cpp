@@ -28,6 +28,7 @@ constexpr Command kCommands[] = {
     {&FrameActions::exerciseNext, text::kPromptNext, "go-next", "next"},
     {&FrameActions::exerciseJump, text::kPromptJump, "go-jump", "jump"},
     {&FrameActions::exercisePractice, text::kPromptPractice, "input-keyboard", "practice"},
+    {&FrameActions::exerciseTraining, text::kPromptTraining, "zavtype-training", "training"},
     {nullptr, nullptr, nullptr, nullptr},
     {&FrameActions::autoAdvance, text::kPromptAutoAdvance, "media-skip-forward", "auto"},
     {&FrameActions::viewStatistics, text::kPromptStatistics, "x-office-spreadsheet", "stats"},
@@ -43,6 +44,7 @@ constexpr Command kCommands[] = {
     {&FrameActions::viewSettings, text::kPromptSettings, nullptr, nullptr},
     {&FrameActions::viewFingers, text::kPromptFingers, nullptr, nullptr},
     {&FrameActions::helpTips, text::kPromptTips, nullptr, nullptr},
+    {&FrameActions::exerciseGoal, text::kPromptGoal, nullptr, nullptr},
     {&FrameActions::helpFirstSteps, text::kPromptFirstSteps, nullptr, nullptr},
 };
 

@@ -20,6 +20,7 @@
 #include "tutor/frame/learner_place.h"
 #include "tutor/frame/recent_files.h"
 #include "tutor/frame/recent_files_menu.h"
+#include "tutor/frame/training_mode.h"
 #include "tutor/frame/typing_hints.h"
 #include "tutor/frame/window_place.h"
 #include "tutor/keyboard/keyboard_dock.h"
@@ -52,6 +53,8 @@ CMainFrame::CMainFrame(const CConfig& config, CDocumentHost& documents, CPrompts
     dialogs_ = new CFrameDialogs(*this, prompts_, fingerTable_, documents_.Document());
     fingerGuide_ = new CFingerGuide(*this, fingerTable_, *view_);
     place_ = new CMainWindowPlace(*this);
+    training_ =
+        new CTrainingMode(*view_, *journal_, documents_, *bars_, prompts_, fingerTable_, *this);
     speedTests_ = new CFrameSpeedTests(*this, config_, documents_);
     connect(new CFileDrops(this), &CFileDrops::fileDropped, this, &CMainFrame::OpenFile);
     learners_ = new CLearnerPlace(*this, documents_, prompts_, *journal_);
@@ -106,6 +109,8 @@ void CMainFrame::ConnectCommands() {
     connect(a.exercisePrevious, &QAction::triggered, view_, &CZAVTypeView::OnPrevious);
     connect(a.exerciseNext, &QAction::triggered, view_, &CZAVTypeView::OnNext);
     connect(a.exerciseRestart, &QAction::triggered, view_, &CZAVTypeView::OnRestart);
+    connect(a.exerciseTraining, &QAction::triggered, training_, &CTrainingMode::Start);
+    connect(a.exerciseGoal, &QAction::triggered, training_, &CTrainingMode::EditGoal);
     connect(a.soundSwitch, &QAction::triggered, this, &CMainFrame::OnSoundSwitch);
     connect(a.learnerSwitch, &QAction::triggered, learners_, &CLearnerPlace::OnSwitchLearner);
     connect(a.learnerNew, &QAction::triggered, learners_, &CLearnerPlace::OnNewLearner);

@@ -22,6 +22,7 @@ class CMainWindowPlace;
 class CPrompts;
 class CRecentFiles;
 class CRecentFilesMenu;
+class CTrainingMode;
 class CZAVTypeView;
 
 class CMainFrame : public QMainWindow, public IDocumentViews {
@@ -42,6 +43,7 @@ class CMainFrame : public QMainWindow, public IDocumentViews {
     CFrameBars& Bars() const { return *bars_; }
     CFrameDialogs& Dialogs() const { return *dialogs_; }
     CJournalLink& Journal() const { return *journal_; }
+    CTrainingMode& Training() const { return *training_; }
     CFrameSpeedTests& SpeedTests() const { return *speedTests_; }
     CLearnerPlace& Learners() const { return *learners_; }
 
@@ -98,6 +100,7 @@ class CMainFrame : public QMainWindow, public IDocumentViews {
     CFrameDialogs* dialogs_ = nullptr;
     CFingerGuide* fingerGuide_ = nullptr;
     CMainWindowPlace* place_ = nullptr;
+    CTrainingMode* training_ = nullptr;
     CFrameSpeedTests* speedTests_ = nullptr;
     std::unique_ptr<CJournalLink> journal_;
     CLearnerPlace* learners_ = nullptr;

@@ -14,6 +14,7 @@
 #include "tutor/frame/frame_dialogs.h"
 #include "tutor/frame/learner_place.h"
 #include "tutor/frame/main_frame.h"
+#include "tutor/frame/training_mode.h"
 #include "tutor/stats/journal_link.h"
 #include "tutor/typing/zavtype_view.h"
 
@@ -38,6 +39,7 @@ void CMainFrame::OnLayoutApplied(int layoutIndex) {
 void CMainFrame::OnPractice() {
     CZAVTypeDoc& doc = documents_.Document();
     CPracticeDlg dialog(prompts_, this);
+    training_->PrepareWords();
     dialog.SetChoice(PracticeFromDocument(doc));
     journal_->RequestSlowLetters(
         &dialog, [&dialog](std::string letters) { dialog.SetSlowLetters(letters); });

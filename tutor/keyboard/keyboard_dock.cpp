@@ -183,10 +183,25 @@ void CKeyboardDock::SetMap(MapPointer map) {
     }
     map_ = fingered;
     ui_->keyboard->SetMap(map_);
-    ui_->keyboard->ShowFingerColours();
+    if (training_)
+        ShowTrainingKeys(*ui_->keyboard, *training_);
+    else
+        ui_->keyboard->ShowFingerColours();
     MarkNewKeys();
     Relight();
     emit mapChanged(map_);
+}
+
+void CKeyboardDock::ShowTraining(const CTrainingKeys& keys) {
+    training_ = keys;
+    ShowTrainingKeys(*ui_->keyboard, keys);
+}
+
+void CKeyboardDock::ShowFingers() {
+    if (!training_) return;
+    training_.reset();
+    ui_->keyboard->SetToolTips({});
+    ui_->keyboard->ShowFingerColours();
 }
 
 void CKeyboardDock::ShowNewKeys(const QString& text, const std::string& characters, bool shift) {

@@ -7,10 +7,12 @@
 #include <QFutureWatcher>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "core/keyboard/keyboard_map.h"
+#include "tutor/keyboard/training_keys.h"
 
 namespace Ui {
 class CKeyboardDock;
@@ -58,6 +60,12 @@ class CKeyboardDock : public QDockWidget {
     void ShowNewKeys(const QString& text, const std::string& characters, bool shift);
     QString NewKeysText() const;
 
+    // The training view: the keys coloured by their way to the learner's goal instead of by
+    // their fingers, until ShowFingers.
+    void ShowTraining(const CTrainingKeys& keys);
+    void ShowFingers();
+    bool ShowsTraining() const { return training_.has_value(); }
+
     CKeyboardWidget* Keyboard() const;
     // The text of the mark for a character no key types; empty while none shows.
     QString MarkText() const;
@@ -78,7 +86,6 @@ class CKeyboardDock : public QDockWidget {
     void OnMapBuilt();
     void StartPendingBuild();
     void Relight();
-    void ApplyFingers();
     // Rings the new keys on the map shown now.
     void MarkNewKeys();
 
@@ -96,6 +103,7 @@ class CKeyboardDock : public QDockWidget {
     QWidget* view_ = nullptr;
     std::function<void()> pendingBuild_;
     std::unique_ptr<class CDeadKeyWatcher> rawKeys_;
+    std::optional<CTrainingKeys> training_;
 };
 
 }  // namespace zav::ui

@@ -57,6 +57,7 @@ class CKeyboardWidget : public QWidget {
     const QString& Banner() const { return banner_; }
 
     int FlashedKey() const { return flashed_; }
+    const std::vector<QColor>& KeyFills() const { return fills_; }
     const std::vector<int>& Highlighted() const { return lit_; }
     // Where a key stands in the widget (its upper part for the ISO Return).
     QRect KeyRect(int key) const;

@@ -7,6 +7,7 @@
 #include "shared/qt_text.h"
 #include "tutor/base/texts.h"
 #include "tutor/stats/disc_images.h"
+#include "tutor/stats/goal_mark.h"
 #include "ui_exercise_bar.h"
 
 namespace zav::ui {
@@ -76,6 +77,10 @@ CExerciseBar::CExerciseBar(QWidget* parent)
         speed.label->setToolTip(Tr(speed.figure->tooltip));
         speed.field->setToolTip(Tr(speed.figure->tooltip));
     }
+    // The figures keep one line with the goal's gauge hanging under the speed ones.
+    for (int i = 0; i < ui_->row->count(); ++i)
+        if (QLayout* column = ui_->row->itemAt(i)->layout())
+            ui_->row->setAlignment(column, Qt::AlignTop);
     setWidget(content);
     // The pictures the bar starts with, until the view's first update.
     ui_->largeDisc->setPixmap(DiscPixmap(large_, DiscSize::Large));
@@ -83,6 +88,10 @@ CExerciseBar::CExerciseBar(QWidget* parent)
 }
 
 CExerciseBar::~CExerciseBar() = default;
+
+CGoalMark* CExerciseBar::GoalMark() const {
+    return ui_->goalMark;
+}
 
 QLineEdit* CExerciseBar::Edit(Field field) const {
     switch (field) {

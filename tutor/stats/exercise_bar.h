@@ -1,8 +1,8 @@
 #pragma once
 // The exercise bar docked under the view: the large disc of the turn in progress, the turn's
-// figures, its error letters, the number of the turn and four small discs for the last turns.
-// Each speed's label and tooltip say what it counts: letters, spaces (the words of "ppm") and
-// key presses (the "pulsaciones por minuto" of typing schools).
+// figures, the learner's goal, its error letters, the number of the turn and four small discs for
+// the last turns. Each speed's label and tooltip say what it counts: letters, spaces (the words
+// of "ppm") and key presses (the "pulsaciones por minuto" of typing schools).
 #include <QDockWidget>
 #include <array>
 #include <memory>
@@ -16,6 +16,8 @@ class CExerciseBar;
 }
 
 namespace zav::ui {
+
+class CGoalMark;
 
 class CExerciseBar : public QDockWidget {
     Q_OBJECT
@@ -46,6 +48,8 @@ class CExerciseBar : public QDockWidget {
     // Every field after its label, in the bar's order, for a glance in a test or a log.
     QString Summary() const;
     Disc LargeDisc() const { return large_; }
+    // The learner's goal, after the speed figures.
+    CGoalMark* GoalMark() const;
     const std::array<Disc, 4>& SmallDiscs() const { return small_; }
 
   private:

@@ -4,12 +4,16 @@
 #include <QUuid>
 #include <ctime>
 
+#include "core/train/trainer.h"
 #include "tutor/base/prompts.h"
 #include "tutor/base/texts.h"
 #include "tutor/stats/progress_chart.h"
 
 namespace zav::ui {
 namespace {
+
+// "Letras lentas" looks at the turns of the last 30 days.
+constexpr int kSlowLetterDays = 30;
 
 QString FailureText(JournalStatus status) {
     switch (status) {
@@ -87,8 +91,8 @@ void CJournalLink::Use(const std::filesystem::path& file) {
 void CJournalLink::StartUntitled() {
     const std::string key =
         "sin-titulo:" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
-    learner_ = key;
     path_.clear();
+    SetLearner(key);
     Post([this, key] { session_->Untitled(key); });
 }
 
@@ -99,8 +103,8 @@ void CJournalLink::DocumentReplaced(const QString& path, const CProgressStats& s
         return;
     }
     path_ = path;
-    learner_.clear();
     Post([this, file = path.toStdString(), stats] { session_->Opened(file, stats); });
+    SetLearner({});
 }
 
 void CJournalLink::PathChanged(const QString& path) {
@@ -113,8 +117,8 @@ void CJournalLink::PathChanged(const QString& path) {
 }
 
 void CJournalLink::UseLearner(const std::string& name, const QString& path) {
-    learner_ = name;
     path_ = path;
+    SetLearner(name);
     // Bound with the first turn written, as any document: the journal opens at first use, not
     // while the tutor starts.
     Post([this, name, file = path.toStdString()] { session_->Named(name, file); });
@@ -130,7 +134,7 @@ void CJournalLink::AddTurn(const CTurnRecord& record, const CKeyTimes& keys,
     Post([this, turn = std::move(turn)]() mutable {
         const JournalReport report = session_->AddTurn(std::move(turn));
         Answer([this, report, learner = session_->Learner()] {
-            learner_ = learner;
+            SetLearner(learner);
             Report(report);
         });
     });
@@ -192,9 +196,35 @@ void CJournalLink::RequestKeySpeeds(QObject* receiver, int days, KeySpeedAnswer 
 }
 
 void CJournalLink::RequestSlowLetters(QObject* receiver, LettersAnswer answer) {
-    const std::time_t now = std::time(nullptr);
-    Post([this, receiver = QPointer<QObject>(receiver), answer = std::move(answer), now] {
-        AnswerTo(receiver, answer, session_->SlowLetters(now).value_or(std::string()));
+    const std::time_t since = std::time(nullptr) - kSlowLetterDays * 24 * 3600;
+    Post([this, receiver = QPointer<QObject>(receiver), answer = std::move(answer), since] {
+        const auto rows = session_->KeyRows(CTrainer::kTurns, since);
+        AnswerTo(receiver, answer, rows ? ReallySlowLettersOf(*rows) : std::string());
+    });
+}
+
+void CJournalLink::SetLearner(const std::string& key) {
+    if (key == learner_) return;
+    learner_ = key;
+    emit learnerChanged();
+}
+
+void CJournalLink::FindLearner(QObject* receiver, LearnerAnswer answer) {
+    Post([this, receiver = QPointer<QObject>(receiver), answer = std::move(answer), path = path_] {
+        std::string learner = session_->Learner();
+        Answer([this, receiver, answer, learner, path] {
+            // Another document since the question: its own learner stands.
+            if (path != path_) return;
+            if (!learner.empty()) SetLearner(learner);
+            if (receiver) answer(learner);
+        });
+    });
+}
+
+void CJournalLink::RequestKeyRows(QObject* receiver, int turns, KeyRowsAnswer answer) {
+    Post([this, receiver = QPointer<QObject>(receiver), answer = std::move(answer), turns] {
+        AnswerTo(receiver, answer,
+                 session_->KeyRows(turns, 0).value_or(std::vector<JournalKeyRow>{}));
     });
 }
 

@@ -48,8 +48,12 @@ class CJournalLink : public QObject {
     // A learner by name, and their progress file (empty: none yet).
     void UseLearner(const std::string& name, const QString& path);
     // The learner key of the turns on screen: an untitled document's at once, an opened file's
-    // once a turn of it has been written.
+    // once a turn of it has been written or FindLearner has found it.
     const std::string& LearnerKey() const { return learner_; }
+    // Looks up the learner of an opened file in the journal; `answer` gets the key, or "" when
+    // the journal cannot tell (learnerChanged follows a key found).
+    using LearnerAnswer = std::function<void(std::string)>;
+    void FindLearner(QObject* receiver, LearnerAnswer answer);
 
     void AddTurn(const CTurnRecord& record, const CKeyTimes& keys, const std::string& course);
     // A finished timed test, filed under the current learner; one that cannot be written waits
@@ -59,7 +63,7 @@ class CJournalLink : public QObject {
     // The figures of the current learner, handed to `answer` on the window's thread unless
     // `receiver` is gone by then: the "Progreso" chart, drawn on the journal's thread (it says
     // so when there is no journal); each key's median milliseconds per keystroke over the last
-    // `days` days; the slowest letters of the last 30 days.
+    // `days` days; the letters of the last 30 days that really are slow or missed.
     using ChartAnswer = std::function<void(QImage)>;
     using KeySpeedAnswer = std::function<void(std::vector<JournalKey>)>;
     using LettersAnswer = std::function<void(std::string)>;
@@ -68,6 +72,10 @@ class CJournalLink : public QObject {
     void RequestProgressChart(QObject* receiver, ChartAnswer answer);
     void RequestKeySpeeds(QObject* receiver, int days, KeySpeedAnswer answer);
     void RequestSlowLetters(QObject* receiver, LettersAnswer answer);
+    // The keys of the current learner's latest `turns` turns, newest first; none without a
+    // journal.
+    using KeyRowsAnswer = std::function<void(std::vector<JournalKeyRow>)>;
+    void RequestKeyRows(QObject* receiver, int turns, KeyRowsAnswer answer);
     void RequestTests(QObject* receiver, TestsAnswer answer);
 
     // Calls `done` on the window's thread once the journal's thread has done everything asked
@@ -75,7 +83,13 @@ class CJournalLink : public QObject {
     void WhenIdle(QObject* receiver, std::function<void()> done);
     void WaitIdle();
 
+  signals:
+    // Another learner is at work, or the learner of an opened file became known.
+    void learnerChanged();
+
   private:
+    // learner_ takes `key`; learnerChanged when it changed.
+    void SetLearner(const std::string& key);
     // Runs `work` on the journal's thread, starting it the first time.
     void Post(std::function<void()> work);
     // Runs `work` on the window's thread (from the journal's).

@@ -60,6 +60,12 @@ int CExercisePainter::Margin() const {
     return std::max(8, QFontMetrics(font_).height());
 }
 
+int CExercisePainter::LineRoom(const QSize& size) const {
+    const QString sample = QStringLiteral("abcdefghijklmnopqrstuvwxyz ");
+    const double advance = QFontMetricsF(font_).horizontalAdvance(sample) / sample.size();
+    return static_cast<int>(Layout(size).upperText.width() / std::max(advance, 1.0));
+}
+
 CExercisePainter::Boxes CExercisePainter::Layout(const QSize& size) const {
     const int right = size.width(), mid = size.height() / 2, box = BoxHeight();
     return {QRect(kMargin, mid - 5 - box, right - 2 * kMargin, box),

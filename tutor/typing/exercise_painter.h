@@ -32,6 +32,8 @@ class CExercisePainter {
     // The caption above the boxes and as much room below them: the boxes sit in the middle, and
     // no bar squeezes the exercise away.
     int MinimumHeight() const;
+    // About how many characters of Spanish text fit the upper box of a view of `size`.
+    int LineRoom(const QSize& size) const;
     // Lays the lines out for what the engine shows now; returns the part of a view of `size`
     // whose pixels that may change.
     QRegion Follow(const QSize& size);

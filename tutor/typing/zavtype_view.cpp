@@ -6,7 +6,6 @@
 #include <QPainter>
 
 #include "core/course/exercise_text.h"
-#include "core/typing/navigation.h"
 #include "shared/qt_text.h"
 #include "tutor/base/typed_text.h"
 
@@ -23,7 +22,11 @@ CZAVTypeView::CZAVTypeView(const CConfig& config, CZAVTypeDoc& doc, QWidget* par
     setAttribute(Qt::WA_OpaquePaintEvent);
     timer_.setInterval(250);
     connect(&timer_, &QTimer::timeout, this, [this] { engine_.Tick(); });
-    engine_.SetLineSource([this] { return ExerciseText(doc_, random_, fingers_); });
+    engine_.SetLineSource([this] {
+        if (lineProvider_)
+            if (std::optional<std::string> line = lineProvider_()) return std::move(*line);
+        return ExerciseText(doc_, random_, fingers_);
+    });
     RefreshFont();
 }
 
@@ -132,7 +135,9 @@ void CZAVTypeView::ShowLetterLists(const std::string& good, const std::string& b
 // Asked after every finished turn: the rule of the document answers, or the user.
 bool CZAVTypeView::AskAutoAdvance() {
     const TurnHistory& history = engine_.TurnHistory();
-    switch (ShouldAutoAdvance(doc_, engine_.TurnNumber(), history, history[0])) {
+    AdvanceAnswer answer = ShouldAutoAdvance(doc_, engine_.TurnNumber(), history, history[0]);
+    if (advanceFilter_) answer = advanceFilter_(answer, engine_.Record());
+    switch (answer) {
         case AdvanceAnswer::Yes:
             return true;
         case AdvanceAnswer::Confirm:

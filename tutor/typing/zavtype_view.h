@@ -8,9 +8,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "core/app/config.h"
 #include "core/base/random.h"
+#include "core/typing/navigation.h"
 #include "core/typing/typing_engine.h"
 #include "core/typing/typing_marks.h"
 #include "tutor/typing/exercise_painter.h"
@@ -34,6 +37,13 @@ class CZAVTypeView : public QWidget, private ITypingListener {
     // Asks the user whether to move on, where the document's rule wants the user's word; without
     // it the course does not move on.
     void SetAdvanceConfirmation(std::function<bool()> confirm) { confirm_ = std::move(confirm); }
+    // Lines generated from outside the document (the word list's): asked first at every turn;
+    // no line leaves it to the document's exercise text, whose drills keep their own sequence.
+    using LineProvider = std::function<std::optional<std::string>()>;
+    void SetLineProvider(LineProvider provider) { lineProvider_ = std::move(provider); }
+    // Has the last word on the document's automatic advance after a finished turn.
+    using AdvanceFilter = std::function<AdvanceAnswer(AdvanceAnswer rule, const CTurnRecord& turn)>;
+    void SetAdvanceFilter(AdvanceFilter filter) { advanceFilter_ = std::move(filter); }
 
     // Re-creates the exercise font from the document; the caller redraws.
     void RefreshFont();
@@ -54,6 +64,8 @@ class CZAVTypeView : public QWidget, private ITypingListener {
     CTypingEngine& Engine() { return engine_; }
     const CTypingEngine& Engine() const { return engine_; }
     const QFont& ExerciseFont() const { return painter_.Font(); }
+    // About how many characters fit the line to copy at the view's size.
+    int LineRoom() const { return painter_.LineRoom(size()); }
     const CSoundPlayer& Sounds() const { return sounds_; }
     // Whether the clock of a timed turn ticks: the engine's Tick four times a second.
     bool TimerActive() const { return timer_.isActive(); }
@@ -121,6 +133,8 @@ class CZAVTypeView : public QWidget, private ITypingListener {
     CZAVTypeDoc& doc_;
     const CFingerTable* fingers_ = nullptr;
     std::function<bool()> confirm_;
+    LineProvider lineProvider_;
+    AdvanceFilter advanceFilter_;
     CSteadyClock clock_;
     CRandom random_;
     CTypingEngine engine_;
