@@ -258,6 +258,53 @@
     </message>
 </context>
 <context>
+    <name>CGoalDlg</name>
+    <message>
+        <source>Meta</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>Lo que quiere alcanzar en cada tecla y en cada vuelta</source>
+        <translation>What you want to reach on every key and in every turn</translation>
+    </message>
+    <message>
+        <source>&amp;Velocidad:</source>
+        <translation>&amp;Speed:</translation>
+    </message>
+    <message>
+        <source> lpm</source>
+        <translation> cpm</translation>
+    </message>
+    <message>
+        <source>&amp;Precisión:</source>
+        <translation>&amp;Accuracy:</translation>
+    </message>
+    <message>
+        <source> % de aciertos</source>
+        <translation> % right</translation>
+    </message>
+    <message>
+        <source>El &amp;avance automático del curso exige también la meta</source>
+        <translation>The course&apos;s auto &amp;advance also requires the goal</translation>
+    </message>
+    <message>
+        <source>El entrenamiento añade una tecla cuando todas las aprendidas alcanzan la meta.</source>
+        <translation>Training adds a key when every key learnt reaches the goal.</translation>
+    </message>
+    <message>
+        <source>Valores &amp;iniciales</source>
+        <translation>&amp;Defaults</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CJumpDlg</name>
     <message>
         <source>Salta a ejercicio</source>
@@ -384,7 +431,7 @@
     </message>
     <message>
         <source>Las 8 letras más lentas de los últimos 30 días, según el diario de progreso</source>
-        <translation>The 8 slowest letters of the last 30 days, from the progress journal</translation>
+        <translation type="vanished">The 8 slowest letters of the last 30 days, from the progress journal</translation>
     </message>
     <message>
         <source>Incluir letras extras</source>
@@ -397,6 +444,10 @@
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Las letras claramente más lentas que las demás o que se fallan a menudo en los últimos 30 días, según el diario de progreso, en palabras reales</source>
+        <translation>The letters clearly slower than the others or often missed in the last 30 days, from the progress journal, in real words</translation>
     </message>
 </context>
 <context>
@@ -962,7 +1013,7 @@ Type some letters.</translation>
     </message>
     <message>
         <source>Todavía no hay letras lentas: cada letra necesita al menos 20 pulsaciones en los últimos 30 días.</source>
-        <translation>No slow letters yet: each letter needs at least 20 keystrokes in the last 30 days.</translation>
+        <translation type="vanished">No slow letters yet: each letter needs at least 20 keystrokes in the last 30 days.</translation>
     </message>
     <message>
         <source>No se puede iniciar el programa %1.</source>
@@ -1488,6 +1539,99 @@ ppm: words per minute, counted by the spaces typed right
 lpm: letters per minute, spaces included
 Errs: letters with an error</translation>
     </message>
+    <message>
+        <source>&amp;Entrenamiento</source>
+        <translation>&amp;Training</translation>
+    </message>
+    <message>
+        <source>Practica palabras reales hechas para sus teclas más débiles
+Entrenamiento</source>
+        <translation>Practises real words made for your weakest keys
+Training</translation>
+    </message>
+    <message>
+        <source>&amp;Meta...</source>
+        <translation>&amp;Goal...</translation>
+    </message>
+    <message>
+        <source>Fija la velocidad y la precisión que quiere alcanzar</source>
+        <translation>Sets the speed and accuracy you want to reach</translation>
+    </message>
+    <message>
+        <source>Entrenamiento: cargando la lista de palabras…</source>
+        <translation>Training: loading the word list…</translation>
+    </message>
+    <message>
+        <source>Entrenamiento: tecla siguiente en unas %1 líneas</source>
+        <translation>Training: next key in about %1 lines</translation>
+    </message>
+    <message>
+        <source>Entrenamiento: tecla siguiente tras esta línea</source>
+        <translation>Training: next key after this line</translation>
+    </message>
+    <message>
+        <source>Entrenamiento: la tecla siguiente espera a %1</source>
+        <translation>Training: the next key waits for %1</translation>
+    </message>
+    <message>
+        <source>Entrenamiento: todas las teclas desbloqueadas</source>
+        <translation>Training: every key unlocked</translation>
+    </message>
+    <message>
+        <source>No se encuentra la lista de palabras en español %1 (paquete wspanish). El entrenamiento la necesita; mientras tanto puede seguir con el curso.</source>
+        <translation>The Spanish word list %1 cannot be found (package wspanish). Training needs it; meanwhile you can go on with the course.</translation>
+    </message>
+    <message>
+        <source>No se puede guardar el estado del entrenamiento en %1.</source>
+        <translation>The state of the training cannot be saved in %1.</translation>
+    </message>
+    <message>
+        <source>No hay letras lentas: en los últimos 30 días ninguna letra es claramente más lenta que las demás ni se falla a menudo.</source>
+        <translation>There are no slow letters: in the last 30 days no letter is clearly slower than the others or often missed.</translation>
+    </message>
+    <message>
+        <source>Meta: %1 lpm (unas %2 ppm) con el %3 % de aciertos</source>
+        <translation>Goal: %1 cpm (about %2 wpm) with %3 % right</translation>
+    </message>
+    <message>
+        <source>Esta vuelta: %1 lpm con el %2 % de aciertos</source>
+        <translation>This turn: %1 cpm with %2 % right</translation>
+    </message>
+    <message>
+        <source>✓ lograda</source>
+        <translation>✓ reached</translation>
+    </message>
+    <message>
+        <source>✗ velocidad</source>
+        <translation>✗ speed</translation>
+    </message>
+    <message>
+        <source>✗ precisión</source>
+        <translation>✗ accuracy</translation>
+    </message>
+    <message>
+        <source>Meta: %1 lpm y %2 % de aciertos · en violeta, las teclas nuevas</source>
+        <translation>Goal: %1 cpm and %2 % right · in violet, the new keys</translation>
+    </message>
+    <message>
+        <source>«%1»: %2 lpm, %3 % de aciertos</source>
+        <translation>“%1”: %2 cpm, %3 % right</translation>
+    </message>
+    <message>
+        <source>«%1»: nueva, %2 de %3 pulsaciones</source>
+        <translation>“%1”: new, %2 of %3 keystrokes</translation>
+    </message>
+    <message>
+        <source>«%1»: todavía no desbloqueada</source>
+        <translation>“%1”: not unlocked yet</translation>
+    </message>
+</context>
+<context>
+    <name>zav::ui::CGoalDlg</name>
+    <message>
+        <source>≈ %1 ppm</source>
+        <translation>≈ %1 wpm</translation>
+    </message>
 </context>
 <context>
     <name>zav::ui::CKeyHeatMap</name>
@@ -1697,7 +1841,7 @@ commands:
     </message>
     <message>
         <source>uso: zavtool train --keys LETRAS [--weak LETRAS] [--count N] [--seed N] [--words ARCHIVO] [--corpus CARPETA]</source>
-        <translation>usage: zavtool train --keys LETTERS [--weak LETTERS] [--count N] [--seed N] [--words FILE] [--corpus FOLDER]</translation>
+        <translation type="vanished">usage: zavtool train --keys LETTERS [--weak LETTERS] [--count N] [--seed N] [--words FILE] [--corpus FOLDER]</translation>
     </message>
     <message>
         <source>no se puede leer la lista de palabras %1 (paquete wspanish)</source>
@@ -1742,6 +1886,10 @@ commands:
     <message>
         <source>tests [--learner NOMBRE] [--csv] [--journal RUTA]   pruebas de velocidad</source>
         <translation>tests [--learner NAME] [--csv] [--journal PATH]   speed tests</translation>
+    </message>
+    <message>
+        <source>uso: zavtool train (--keys LETRAS | --learner NOMBRE) [--weak LETRAS] [--count N] [--seed N] [--words ARCHIVO] [--corpus CARPETA] [--journal RUTA]</source>
+        <translation>usage: zavtool train (--keys LETTERS | --learner NAME) [--weak LETTERS] [--count N] [--seed N] [--words FILE] [--corpus FOLDER] [--journal PATH]</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,24 @@ std::string Lowered(std::string_view word) {
     return lower;
 }
 
+// The list is a dictionary, not a reader for children: swear words and their families are left
+// out of what learners are given to type (stems in Windows-1252, lower case).
+bool IsCrude(std::string_view word) {
+    static constexpr std::string_view kStems[] = {
+        "cabr\xf3n", "cabron",     "cag\xf3n", "cojon",   "coj\xf3n", "co\xf1o",   "chingad",
+        "follad",    "follar",     "gilipoll", "hijoput", "joder",    "jodid",     "mamon",
+        "mam\xf3n",  "maric\xf3n", "maricon",  "mierd",   "pendej",   "polla",     "put\xe1",
+        "puta",      "putea",      "puter",    "putiz",   "puto",     "zorr\xf3n",
+    };
+    static constexpr std::string_view kWords[] = {"culo",  "culos",  "teta",  "tetas",
+                                                  "verga", "vergas", "zorra", "zorras"};
+    const std::string lower = Lowered(word);
+    const std::string_view view = lower;
+    return std::any_of(std::begin(kStems), std::end(kStems),
+                       [view](std::string_view stem) { return view.starts_with(stem); }) ||
+           std::find(std::begin(kWords), std::end(kWords), view) != std::end(kWords);
+}
+
 }  // namespace
 
 std::shared_ptr<const CWordList> CWordList::Load(const WordSources& sources) {
@@ -57,7 +75,7 @@ void CWordList::ReadWords(std::string_view file) {
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         while (!word.empty() && (word.back() == ' ' || word.back() == '\t' || word.back() == '\r'))
             word.remove_suffix(1);
-        if (IsWord(word)) words.push_back(word);
+        if (IsWord(word) && !IsCrude(word)) words.push_back(word);
     }
     std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());

@@ -55,6 +55,13 @@ TEST(WordListTest, KeepsWordsOfWindows1252LettersOnly) {
     EXPECT_TRUE(cp1252->Contains("sal"));
     EXPECT_FALSE(cp1252->HasFrequencies());
     EXPECT_EQ(CWordList::FromText("1 2 3\n\n", {})->Status(), WordListStatus::kEmpty);
+    // Swear words are never given to a learner; their innocent neighbours are.
+    const auto school = CWordList::FromText(
+        "puta\nputa\xf1"
+        "ero\nMierda\nculo\nculote\nputrefacto\npolla\npollo\nco\xf1o\n",
+        {});
+    EXPECT_EQ(school->Size(), 3u);
+    for (const char* kept : {"culote", "putrefacto", "pollo"}) EXPECT_TRUE(school->Contains(kept));
 }
 
 TEST(WordListTest, CountsTheCorpusWithoutRegardToCase) {
