@@ -1377,7 +1377,7 @@ time it asks their name).
     </message>
     <message>
         <source>Prueba de &amp;velocidad...</source>
-        <translation>Speed &amp;test...</translation>
+        <translation>Spee&amp;d test...</translation>
     </message>
     <message>
         <source>Prueba de %1 · %2</source>

@@ -37,6 +37,8 @@ std::string Zavtool(const test::CScratchFolder& folder, const std::string& comma
     const pid_t child = fork();
     if (child == 0) {
         if (nobody && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(77);
+        // A build in a private folder (mktemp -d) is out of nobody's reach.
+        if (nobody && access(ZAV_OUT_DIR "/zavtool", X_OK) != 0) _exit(77);
         execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
