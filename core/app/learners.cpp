@@ -136,6 +136,8 @@ std::string LastLearner() {
 }
 
 bool RememberLearner(const std::string& name) {
+    // Every start names its learner: an unchanged name costs no write (and no wait on the disk).
+    if (ReadBinaryFile(UserDataFolder() / kLastLearnerFile) == name + "\n") return true;
     std::error_code error;
     std::filesystem::create_directories(UserDataFolder(), error);
     return SaveFile(UserDataFolder() / kLastLearnerFile,
